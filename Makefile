@@ -1,0 +1,26 @@
+# Two commands for a fresh Debian machine: `make run` and `make test`.
+BUILD ?= build
+PACKAGES = cmake g++ make pkg-config qt6-base-dev libgl-dev libsqlite3-dev \
+           fonts-ipafont-gothic googletest libgtest-dev
+JOBS ?= $(shell nproc)
+
+.PHONY: run test deps build
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "installing:$$missing"; \
+	  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd $(BUILD)/bin && ./skorvik32
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
