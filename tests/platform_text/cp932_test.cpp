@@ -1,5 +1,7 @@
 #include "platform/text/Cp932.h"
 
+#include "QtPrinting.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,5 +1,7 @@
 #include "platform/text/Format.h"
 
+#include "QtPrinting.h"
+
 #include <gtest/gtest.h>
 
 TEST(Format, NumberMasks)

@@ -1,6 +1,8 @@
 #include "platform/text/NumberForms.h"
 #include "platform/text/Numbers.h"
 
+#include "QtPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,6 +31,9 @@ TEST(Numbers, WholeTextNumbers)
     EXPECT_EQ(Numbers::parseNumber(" 12 "), 12.0);
     EXPECT_EQ(Numbers::parseNumber("-0.5"), -0.5);
     EXPECT_EQ(Numbers::parseNumber("&hffffff"), 16777215.0);
+    EXPECT_EQ(Numbers::parseNumber("1e400"), INFINITY);  // too large: fits no integer
+    EXPECT_EQ(Numbers::parseNumber("1e-400"), 0.0);
+    EXPECT_FALSE(Numbers::textToInt32("1e400"));
     for (const char* bad : {"", " ", "12a", "a12", "1 2", "--1", "&h", "1e400x"})
         EXPECT_FALSE(Numbers::parseNumber(bad).has_value()) << bad;
 }

@@ -2,6 +2,8 @@
 #include "platform/text/TextWidth.h"
 #include "platform/text/WideNarrow.h"
 
+#include "QtPrinting.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,7 +1,10 @@
 #include "platform/text/Numbers.h"
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <locale.h>
 
 namespace {
 
@@ -25,6 +28,14 @@ int hexValue(QChar c)
     if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
         return c.unicode() - 'A' + 10;
     return -1;
+}
+
+// Reads with the C locale's decimal point whatever the process locale; too
+// large a number gives an infinity (which no integer conversion accepts).
+double toDoubleC(const QByteArray& ascii)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return strtod_l(ascii.constData(), nullptr, c);
 }
 
 // Reads a number starting at `pos`; returns the position after it, or -1
@@ -80,7 +91,7 @@ qsizetype scanNumber(const QString& text, qsizetype pos, double* value)
             }
         }
     }
-    *value = ascii.toDouble(); // C locale whatever the process locale
+    *value = toDoubleC(ascii);
     return i;
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+// File operations of the program on files named relative to the current
+// directory (the program folder) or by a full path. Names are matched
+// without regard to case and a backslash is a separator (PathLookup).
+// Failures are reported as false; callers show their own messages.
+#include <QString>
+
+namespace FileOps {
+
+bool exists(const QString& name);
+// The existing file that the name names, or the name as given (separators
+// normalised) when there is none.
+QString resolve(const QString& name);
+// The path under which a file of that name is created or replaced: the
+// existing file when there is one, otherwise the given file name inside its
+// folder found without regard to case.
+QString pathForWriting(const QString& name);
+
+// Deletes a file; false when there is none or it cannot be deleted.
+bool deleteFile(const QString& name);
+// Renames a file; false when `from` does not exist, when another file
+// already has the name `to`, or when the system refuses.
+bool renameFile(const QString& from, const QString& to);
+
+// Folder and file name joined by one separator ("/" unless the folder
+// already ends with "/" or "\").
+QString joinPath(const QString& folder, const QString& name);
+
+}
