@@ -12,6 +12,9 @@
 
 #include <memory>
 
+// Readable failure messages for Qt texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 inline int MarkCodeOf(QChar c)
 {
     switch (c.unicode()) {
