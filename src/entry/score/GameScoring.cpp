@@ -11,7 +11,7 @@ uint8_t PinsOfBall(const SheetRec& rec, int box)
     if (code == MarkCode::Spare) {
         if (box == 0) return 10;
         if (rec.BoxCode[box - 1] == MarkCode::Foul) return 10;
-        return static_cast<uint8_t>(10 - rec.BoxPins[box - 1]);
+        return static_cast<uint8_t>(std::max(0, 10 - int(rec.BoxPins[box - 1])));
     }
     // Empty, miss and foul fell nothing; a code without meaning (only from a
     // damaged file) is counted as nothing too, so pins stay 0..10.
