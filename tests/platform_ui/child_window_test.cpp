@@ -282,11 +282,22 @@ TEST_F(ChildWindowPattern, ActivationSwitchesTheMenusInTheFrameMenuBar)
     EXPECT_EQ(counts.activates, 2);
     EXPECT_EQ(frame.menuBar()->actions().size(), 2);
 
+    // Hiding the active window hands the activation on.
+    Form_Example::instance().Hide();
+    EXPECT_EQ(counts.deactivates, 2);
+    EXPECT_EQ(frame.ActiveChild(), &Form_Browse::instance());
+    Form_Example::instance().Show();
+
     // Unloading the active window takes its menus away.
     ASSERT_TRUE(Form_Example::unload());
     for (QAction* a : frame.menuBar()->actions())
         EXPECT_NE(a->text(), QStringLiteral("ファイル(&F)"));
-    EXPECT_EQ(counts.deactivates, 1); // an unloaded window is not deactivated
+    EXPECT_EQ(counts.deactivates, 2); // an unloaded window is not deactivated
+
+    // Hiding the last shown window leaves none active.
+    ASSERT_EQ(frame.ActiveChild(), &Form_Browse::instance());
+    Form_Browse::instance().Hide();
+    EXPECT_EQ(frame.ActiveChild(), nullptr);
 }
 
 TEST_F(ChildWindowPattern, DestroyingTheFrameRunsNoUnloadProcedure)

@@ -63,11 +63,22 @@ void ChildWindow::Show()
     sub_->show();
     sub_->raise();
     sub_->mdiArea()->setActiveSubWindow(sub_);
+    // Long work runs on this thread right after a window (the busy window) is
+    // shown; it must be on the screen before that work starts.
+    Refresh();
+}
+
+void ChildWindow::Refresh()
+{
+    if (sub_->isVisible())
+        sub_->repaint();
 }
 
 void ChildWindow::Hide()
 {
     sub_->hide();
+    if (MdiFrame* frame = MdiFrame::Current())
+        frame->Hidden(this);
 }
 
 bool ChildWindow::Visible() const

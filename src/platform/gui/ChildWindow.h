@@ -54,8 +54,9 @@ class ChildWindow : public QWidget {
 public:
     ~ChildWindow() override;
 
-    void Show();    // loaded already; shows and activates it
+    void Show();    // shows, paints and activates it (work that follows may keep the loop busy)
     void Hide();    // stays loaded
+    void Refresh(); // paints it now
     bool Unload();  // false when Form_QueryUnload or Form_Unload cancelled it
     bool Visible() const;
 

@@ -88,6 +88,21 @@ void MdiFrame::Release(ChildWindow* child)
     }
 }
 
+void MdiFrame::Hidden(ChildWindow* child)
+{
+    if (active_ != child)
+        return;
+    // The client area keeps a hidden window active; the topmost shown one takes over.
+    const QList<QMdiSubWindow*> stack = area_->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        if (!(*it)->isHidden()) {
+            area_->setActiveSubWindow(*it);
+            return;
+        }
+    }
+    area_->setActiveSubWindow(nullptr);
+}
+
 void MdiFrame::ShowMenusOf(ChildWindow* child)
 {
     QMenuBar* bar = menuBar();

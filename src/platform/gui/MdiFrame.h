@@ -34,6 +34,7 @@ private:
     friend class ChildWindow;
     QMdiSubWindow* Adopt(ChildWindow* child);
     void Release(ChildWindow* child);
+    void Hidden(ChildWindow* child);
     void ShowMenusOf(ChildWindow* child);
     void SubWindowActivated(QMdiSubWindow* sub);
 
