@@ -1,0 +1,147 @@
+#include "frame/forms/Form_menu.h"
+
+#include "frame/StartupDatabase.h"
+#include "platform/ProgramFolder.h"
+#include "platform/gui/ChildWindow.h"
+#include "platform/gui/ProgramEnd.h"
+#include "platform/gui/UserInterface.h"
+#include "platform/settings/SettingsStore.h"
+#include "shared/SharedState.h"
+
+#include <QCloseEvent>
+
+const QString Form_menu::Caption =
+    QStringLiteral("  スコルビク[Skorvik32] - The Scorer & Database for BOWLING Games");
+const StartupSettings::MainGeometry Form_menu::DesignedGeometry{0, 0, 9600, 7200};
+
+Form_menu::Form_menu()
+{
+    setObjectName(QStringLiteral("Form_menu"));
+    setWindowTitle(Caption);
+    SetGeometryTwips(DesignedGeometry);
+}
+
+Form_menu& Form_menu::instance()
+{
+    if (Form_menu* frame = loadedInstance())
+        return *frame;
+    // A bare frame of a window test gives way to the program's own.
+    MdiFrame::DestroyCurrent();
+    auto* frame = new Form_menu();
+    frame->MDIForm_Load();
+    return *frame;
+}
+
+Form_menu* Form_menu::loadedInstance()
+{
+    return qobject_cast<Form_menu*>(MdiFrame::Current());
+}
+
+void Form_menu::DestroyInstance()
+{
+    if (loadedInstance())
+        MdiFrame::DestroyCurrent();
+}
+
+void Form_menu::MDIForm_Load()
+{
+    // A failing step is skipped and the next one runs; only the database check ends the program.
+    ProgramFolder::makeCurrent();
+
+    if (!running_.TryAcquire()) {
+        Ui::MsgBox(QStringLiteral("すでに起動しています。"));
+        ProgramEnd::End();
+        return;
+    }
+
+    if (!StartupDatabaseCheck()) {
+        Ui::MsgBox(QStringLiteral("データベースがVer３対応されていません。\r"
+                                  "専用のソフト(skv2ver3.exe)を使って\r"
+                                  "データベースを更新して下さい。"));
+        ProgramEnd::End();
+        return;
+    }
+
+    StartupSettings::MainGeometry current{Left(), Top(), Width(), Height()};
+    SetGeometryTwips(StartupSettings::ReadMainGeometry(current, Ui::ScreenWidth(), Ui::ScreenHeight()));
+
+    StartupSettings::ReadOptions();
+    if (SrsMax == 1)
+        ScanSeasonRange();
+    StartupSettings::ReadMatchRange();
+    if (SiaiMax == 1)
+        ScanMatchRange();
+    StartupSettings::ReadMarksColoursAndPins();
+
+    OpenLauncher();
+}
+
+void Form_menu::OpenLauncher()
+{
+    // Loads the launcher Form_Start, which shows itself inside this window,
+    // restores its position and counts the stored games. Not built yet.
+}
+
+void Form_menu::Unload()
+{
+    close();
+}
+
+void Form_menu::closeEvent(QCloseEvent* event)
+{
+    int cancel = 0;
+    MDIForm_QueryUnload(cancel);
+    if (cancel != 0)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void Form_menu::MDIForm_QueryUnload(int& Cancel)
+{
+    const Ui::Answer answer = Ui::MsgBox(QStringLiteral("終了してもよろしいですか？"),
+                                         {.buttons = Ui::Buttons::OkCancel,
+                                          .defaultButton = 2,
+                                          .title = QStringLiteral("終了の確認")});
+    if (answer != Ui::Answer::Ok) {
+        Cancel = 1;
+        return;
+    }
+    const QString setting = QStringLiteral("Setting");
+    SettingsStore::SaveSetting(setting, QStringLiteral("Top"), SettingText::FromSingle(Top()));
+    SettingsStore::SaveSetting(setting, QStringLiteral("Left"), SettingText::FromSingle(Left()));
+    SettingsStore::SaveSetting(setting, QStringLiteral("height"), SettingText::FromSingle(Height()));
+    SettingsStore::SaveSetting(setting, QStringLiteral("width"), SettingText::FromSingle(Width()));
+    // The launcher saves nothing itself: its position is kept here.
+    if (ChildWindow* launcher = LoadedChild(QStringLiteral("Form_Start"))) {
+        SettingsStore::SaveSetting(QStringLiteral("Form"), QStringLiteral("start_Top"),
+                                   SettingText::FromSingle(launcher->Top()));
+        SettingsStore::SaveSetting(QStringLiteral("Form"), QStringLiteral("start_left"),
+                                   SettingText::FromSingle(launcher->Left()));
+    }
+    SettingsStore::SaveSetting(setting, QStringLiteral("srs_max"), QString::number(SrsMax));
+    SettingsStore::SaveSetting(setting, QStringLiteral("srs_min"), QString::number(SrsMin));
+    SettingsStore::SaveSetting(setting, QStringLiteral("siai_max"), QString::number(SiaiMax));
+    SettingsStore::SaveSetting(setting, QStringLiteral("siai_min"), QString::number(SiaiMin));
+    // At once: no child window runs its unload procedures, an open night stays in its backup file.
+    ProgramEnd::End();
+}
+
+float Form_menu::Left() const { return left_.get(x(), Twips::PerPixelX()); }
+float Form_menu::Top() const { return top_.get(y(), Twips::PerPixelY()); }
+float Form_menu::Width() const { return width_.get(width(), Twips::PerPixelX()); }
+float Form_menu::Height() const { return height_.get(height(), Twips::PerPixelY()); }
+
+void Form_menu::SetGeometryTwips(const StartupSettings::MainGeometry& g)
+{
+    const int x = Twips::ToPixelsX(g.Left);
+    const int y = Twips::ToPixelsY(g.Top);
+    const int w = Twips::ToPixelsX(g.Width);
+    const int h = Twips::ToPixelsY(g.Height);
+    move(x, y);
+    resize(w, h);
+    left_.set(g.Left, x);
+    top_.set(g.Top, y);
+    width_.set(g.Width, w);
+    height_.set(g.Height, h);
+}

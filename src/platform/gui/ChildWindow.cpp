@@ -1,0 +1,263 @@
+#include "platform/gui/ChildWindow.h"
+
+#include "frame/StartupSettings.h"
+#include "platform/gui/MdiFrame.h"
+#include "platform/settings/SettingsStore.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace {
+// No window is placed nearer than this to the client area's edge.
+constexpr float NearestEdge = 25;
+}
+
+QString ControlName(const QString& name, int index)
+{
+    return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+ChildWindow::ChildWindow(FormDesign design) : design_(std::move(design))
+{
+    setObjectName(design_.name);
+}
+
+ChildWindow::~ChildWindow()
+{
+    if (instanceSlot_ && *instanceSlot_ == this)
+        *instanceSlot_ = nullptr;
+}
+
+void ChildWindow::LoadAs(ChildWindow** instanceSlot)
+{
+    // The instance is known before Form_Load runs, so that the load procedure
+    // (and whatever it calls) reaches this window through instance().
+    instanceSlot_ = instanceSlot;
+    *instanceSlot_ = this;
+    sub_ = MdiFrame::Ensure().Adopt(this);
+    sub_->setWindowTitle(design_.caption);
+    sub_->adjustSize();
+    if (!design_.resizable)
+        sub_->setFixedSize(sub_->size());
+    sub_->installEventFilter(this);
+    RestorePosition();
+    loaded_ = true;
+    Form_Load();
+}
+
+QSize ChildWindow::sizeHint() const
+{
+    if (design_.clientWidth > 0 && design_.clientHeight > 0)
+        return {Twips::ToPixelsX(design_.clientWidth), Twips::ToPixelsY(design_.clientHeight)};
+    const QRect used = childrenRect();
+    return {used.right() + 8, used.bottom() + 8};
+}
+
+void ChildWindow::Show()
+{
+    sub_->show();
+    sub_->raise();
+    sub_->mdiArea()->setActiveSubWindow(sub_);
+    // Long work runs on this thread right after a window (the busy window) is
+    // shown; it must be on the screen before that work starts.
+    Refresh();
+}
+
+void ChildWindow::Refresh()
+{
+    if (sub_->isVisible())
+        sub_->repaint();
+}
+
+void ChildWindow::Hide()
+{
+    sub_->hide();
+    if (MdiFrame* frame = MdiFrame::Current())
+        frame->Hidden(this);
+}
+
+bool ChildWindow::Visible() const
+{
+    return sub_ && !sub_->isHidden();
+}
+
+bool ChildWindow::Unload()
+{
+    if (unloading_ || !loaded_)
+        return true;
+    unloading_ = true;
+    int cancel = 0;
+    Form_QueryUnload(cancel);
+    if (cancel == 0)
+        Form_Unload(cancel);
+    if (cancel != 0) {
+        unloading_ = false;
+        return false;
+    }
+    if (design_.savePosition == PositionSave::OnUnload)
+        SavePosition();
+    loaded_ = false;
+    // From here the next touch of the window makes a fresh instance.
+    if (instanceSlot_ && *instanceSlot_ == this)
+        *instanceSlot_ = nullptr;
+    if (MdiFrame* frame = MdiFrame::Current())
+        frame->Release(this);
+    sub_->removeEventFilter(this);
+    sub_->hide();
+    if (QMdiArea* area = sub_->mdiArea())
+        area->removeSubWindow(sub_);
+    // Deleted later: Unload is often called from one of the window's own handlers.
+    sub_->deleteLater();
+    return true;
+}
+
+void ChildWindow::Activated()
+{
+    if (loaded_)
+        Form_Activate();
+}
+
+void ChildWindow::Deactivated()
+{
+    if (!loaded_)
+        return;
+    Form_Deactivate();
+    if (design_.savePosition == PositionSave::OnDeactivate)
+        SavePosition();
+}
+
+float ChildWindow::Left() const { return left_.get(sub_->x(), Twips::PerPixelX()); }
+float ChildWindow::Top() const { return top_.get(sub_->y(), Twips::PerPixelY()); }
+float ChildWindow::Width() const { return width_.get(sub_->width(), Twips::PerPixelX()); }
+float ChildWindow::Height() const { return height_.get(sub_->height(), Twips::PerPixelY()); }
+
+void ChildWindow::SetLeft(float twips)
+{
+    const int x = Twips::ToPixelsX(twips);
+    sub_->move(x, sub_->y());
+    left_.set(twips, x);
+}
+
+void ChildWindow::SetTop(float twips)
+{
+    const int y = Twips::ToPixelsY(twips);
+    sub_->move(sub_->x(), y);
+    top_.set(twips, y);
+}
+
+void ChildWindow::SetWidth(float twips)
+{
+    const int w = Twips::ToPixelsX(twips);
+    if (!design_.resizable)
+        sub_->setFixedWidth(w);
+    sub_->resize(w, sub_->height());
+    width_.set(twips, w);
+}
+
+void ChildWindow::SetHeight(float twips)
+{
+    const int h = Twips::ToPixelsY(twips);
+    if (!design_.resizable)
+        sub_->setFixedHeight(h);
+    sub_->resize(sub_->width(), h);
+    height_.set(twips, h);
+}
+
+void ChildWindow::Move(float left, float top)
+{
+    SetLeft(left);
+    SetTop(top);
+}
+
+QString ChildWindow::Caption() const
+{
+    return sub_ ? sub_->windowTitle() : design_.caption;
+}
+
+void ChildWindow::SetCaption(const QString& caption)
+{
+    design_.caption = caption;
+    if (sub_)
+        sub_->setWindowTitle(caption);
+}
+
+void ChildWindow::RestorePosition()
+{
+    if (design_.positionPrefix.isEmpty())
+        return;
+    const QString fallback = SettingText::FromSingle(design_.defaultPosition);
+    auto edge = [&](const char* suffix) {
+        const QString text = SettingsStore::GetSetting(QStringLiteral("form"),
+                                                       design_.positionPrefix + QLatin1String(suffix), fallback);
+        // Text edited outside the program that is no number counts as the default.
+        const float value = SettingText::ToSingle(text).value_or(design_.defaultPosition);
+        return std::max(value, NearestEdge);
+    };
+    Move(edge("_Left"), edge("_Top"));
+}
+
+void ChildWindow::SavePosition()
+{
+    if (design_.positionPrefix.isEmpty())
+        return;
+    SettingsStore::SaveSetting(QStringLiteral("Form"), design_.positionPrefix + QStringLiteral("_left"),
+                               SettingText::FromSingle(Left()));
+    SettingsStore::SaveSetting(QStringLiteral("Form"), design_.positionPrefix + QStringLiteral("_top"),
+                               SettingText::FromSingle(Top()));
+}
+
+QMenu* ChildWindow::AddMenu(const QString& name, const QString& caption)
+{
+    auto* menu = new QMenu(caption, this);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    menuBar_ << menu->menuAction();
+    return menu;
+}
+
+QAction* ChildWindow::AddMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                                  std::function<void()> onClick, int index)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(ControlName(name, index));
+    if (onClick)
+        connect(action, &QAction::triggered, this, [onClick = std::move(onClick)] { onClick(); });
+    return action;
+}
+
+QAction* ChildWindow::AddMenuSeparator(QMenu* menu, const QString& name)
+{
+    QAction* action = menu->addSeparator();
+    action->setObjectName(name);
+    return action;
+}
+
+QAction* ChildWindow::AddMenuCommand(const QString& name, const QString& caption, std::function<void()> onClick)
+{
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    if (onClick)
+        connect(action, &QAction::triggered, this, [onClick = std::move(onClick)] { onClick(); });
+    menuBar_ << action;
+    return action;
+}
+
+bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == sub_ && loaded_) {
+        if (event->type() == QEvent::Close) {
+            // The close box unloads the window the same way Unload does.
+            event->ignore();
+            Unload();
+            return true;
+        }
+        if (event->type() == QEvent::Resize)
+            Form_Resize();
+    }
+    return QWidget::eventFilter(watched, event);
+}

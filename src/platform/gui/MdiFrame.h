@@ -1,0 +1,43 @@
+#pragma once
+// The frame that child windows live in: a main window whose central widget is
+// the client area (QMdiArea). It tells each child when it becomes active or
+// stops being active, and shows the active child's menus in its menu bar.
+// The program's main window Form_menu is one; tests of a single window get a
+// bare one made on first use when no main window exists.
+#include <QMainWindow>
+#include <QPointer>
+
+class ChildWindow;
+class QMdiArea;
+class QMdiSubWindow;
+
+class MdiFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    MdiFrame();
+    ~MdiFrame() override;
+
+    // The frame in use, or nullptr.
+    static MdiFrame* Current();
+    // The frame in use; a bare frame is made when there is none.
+    static MdiFrame& Ensure();
+    // Deletes the frame in use with its child windows; no unload procedure runs.
+    static void DestroyCurrent();
+
+    QMdiArea* ClientArea() const { return area_; }
+    ChildWindow* ActiveChild() const;
+    // A loaded child window by its name ("Form_Start"), or nullptr.
+    ChildWindow* LoadedChild(const QString& name) const;
+    QList<ChildWindow*> LoadedChildren() const;
+
+private:
+    friend class ChildWindow;
+    QMdiSubWindow* Adopt(ChildWindow* child);
+    void Release(ChildWindow* child);
+    void Hidden(ChildWindow* child);
+    void ShowMenusOf(ChildWindow* child);
+    void SubWindowActivated(QMdiSubWindow* sub);
+
+    QMdiArea* area_ = nullptr;
+    QPointer<ChildWindow> active_;
+};
