@@ -1,0 +1,427 @@
+#include "platform/gui/data/DataControl.h"
+
+#include "platform/db/Database.h"
+#include "platform/gui/UserInterface.h"
+#include "platform/text/DateText.h"
+#include "platform/text/NumberForms.h"
+
+#include <QDate>
+#include <QLineEdit>
+
+#include <algorithm>
+
+DataControl::DataControl(QObject* parent, const QString& name) : QObject(parent)
+{
+    setObjectName(name);
+}
+
+DataControl::~DataControl() = default;
+
+dao::Recordset& DataControl::Recordset() const
+{
+    if (!rs_)
+        throw dao::DbError(QStringLiteral("The data control %1 is not open.").arg(objectName()));
+    return *rs_;
+}
+
+// ---- opening -----------------------------------------------------------------
+
+void DataControl::Refresh()
+{
+    if (rs_)
+        leaveRow();
+    open();
+}
+
+void DataControl::open()
+{
+    rs_.reset();
+    db_ = dao::Database::Open(databaseName_);
+    rs_ = db_->OpenRecordset(recordSource_, type_);
+    loadRows();
+}
+
+void DataControl::Requery()
+{
+    if (!rs_) {
+        open();
+        return;
+    }
+    leaveRow();
+    rs_->Requery();
+    loadRows();
+}
+
+void DataControl::loadRows()
+{
+    mode_ = dao::EditMode::None;
+    pending_.clear();
+    fields_.clear();
+    rows_.clear();
+    bookmarks_.clear();
+    updatableOnEdit_.clear();
+    updatableOnAdd_.clear();
+    for (int f = 0; f < rs_->FieldCount(); ++f) {
+        fields_ << rs_->FieldName(f);
+        updatableOnEdit_ << rs_->FieldUpdatable(f);
+    }
+    // A counter may be given on a new row only: ask the set in its add state.
+    if (rs_->Updatable()) {
+        rs_->AddNew();
+        for (int f = 0; f < fields_.size(); ++f)
+            updatableOnAdd_ << rs_->FieldUpdatable(f);
+        rs_->CancelUpdate();
+    } else {
+        updatableOnAdd_ = QVector<bool>(fields_.size(), false);
+    }
+    if (rs_->RecordCount() > 0) {
+        for (rs_->MoveFirst(); !rs_->AtEOF(); rs_->MoveNext()) {
+            rows_.push_back(readCurrent());
+            bookmarks_.push_back(rs_->Bookmark());
+        }
+    }
+    current_ = rows_.isEmpty() ? -1 : 0;
+    positionSet();
+    emit RowsChanged();
+    showBound();
+    emit Reposition();
+}
+
+QVector<QVariant> DataControl::readCurrent() const
+{
+    QVector<QVariant> values(fields_.size());
+    for (int f = 0; f < fields_.size(); ++f)
+        values[f] = rs_->Field(f);
+    return values;
+}
+
+void DataControl::positionSet()
+{
+    if (rs_ && current_ >= 0 && current_ < rows_.size())
+        rs_->SetAbsolutePosition(current_);
+}
+
+// ---- reading -----------------------------------------------------------------
+
+int DataControl::FieldIndex(const QString& name) const
+{
+    if (!rs_ || !rs_->HasField(name))
+        return -1;
+    return rs_->FieldIndex(name);
+}
+
+QVariant DataControl::Value(int row, int field) const
+{
+    if (field < 0 || field >= fields_.size())
+        return QVariant();
+    if (row == current_ && pending_.contains(field))
+        return pending_.value(field);
+    if (row >= 0 && row < rows_.size())
+        return rows_[row].value(field);
+    return QVariant();
+}
+
+QVariant DataControl::Value(const QString& field) const
+{
+    return Value(current_, FieldIndex(field));
+}
+
+bool DataControl::FieldUpdatable(int row, int field) const
+{
+    if (field < 0 || field >= fields_.size())
+        return false;
+    return row < rows_.size() ? updatableOnEdit_.value(field) : updatableOnAdd_.value(field);
+}
+
+QString DataControl::Bookmark() const
+{
+    return current_ >= 0 && current_ < bookmarks_.size() ? bookmarks_[current_] : QString();
+}
+
+QString DataControl::TextOf(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::Char:
+    case QMetaType::UInt:
+        return NumberForms::plain(value.toInt());
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+        return NumberForms::plain(qint64(value.toLongLong()));
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return NumberForms::plain(value.toDouble());
+    case QMetaType::QDate:
+        return DateText::shortDate(value.toDate());
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return value.toString();
+    }
+}
+
+// ---- the current row -----------------------------------------------------------
+
+void DataControl::setCurrent(int row)
+{
+    current_ = row;
+    positionSet();
+    showBound();
+    emit Reposition();
+}
+
+void DataControl::leaveRow()
+{
+    UpdateRecord();
+}
+
+void DataControl::MoveFirst()
+{
+    if (rows_.isEmpty())
+        throw dao::DbError(QStringLiteral("No current record."));
+    MoveTo(0);
+}
+
+void DataControl::MoveLast()
+{
+    if (rows_.isEmpty())
+        throw dao::DbError(QStringLiteral("No current record."));
+    MoveTo(int(rows_.size()) - 1);
+}
+
+void DataControl::MoveNext()
+{
+    if (current_ + 1 < rows_.size())
+        MoveTo(current_ + 1);
+}
+
+void DataControl::MovePrevious()
+{
+    if (current_ > 0)
+        MoveTo(std::min<int>(current_, int(rows_.size())) - 1);
+}
+
+void DataControl::MoveTo(int row)
+{
+    if (!rs_)
+        throw dao::DbError(QStringLiteral("The data control %1 is not open.").arg(objectName()));
+    if (row == rows_.size()) {
+        AddNew();
+        return;
+    }
+    if (row < 0 || row > rows_.size())
+        throw dao::DbError(QStringLiteral("Invalid argument: row %1 of %2 rows").arg(row).arg(rows_.size()));
+    if (row == current_ && !Adding())
+        return;
+    leaveRow();
+    setCurrent(row);
+}
+
+void DataControl::SetBookmark(const QString& bookmark)
+{
+    const int row = int(bookmarks_.indexOf(bookmark));
+    if (row < 0)
+        throw dao::DbError(QStringLiteral("Not a valid bookmark."));
+    MoveTo(row);
+}
+
+bool DataControl::FindFirst(const QString& criteria)
+{
+    Recordset();
+    leaveRow();
+    rs_->FindFirst(criteria);
+    if (rs_->NoMatch()) {
+        positionSet();
+        return false;
+    }
+    setCurrent(rs_->AbsolutePosition());
+    return true;
+}
+
+// ---- writing -------------------------------------------------------------------
+
+void DataControl::SetValue(int field, const QVariant& value)
+{
+    if (field < 0 || field >= fields_.size())
+        throw dao::DbError(QStringLiteral("Item not found in this collection: %1").arg(field));
+    if (current_ < 0)
+        throw dao::DbError(QStringLiteral("No current record."));
+    if (!FieldUpdatable(current_, field))
+        throw dao::DbError(QStringLiteral("Field '%1' cannot be updated.").arg(fields_[field]));
+    if (!Adding())
+        mode_ = dao::EditMode::Edit;
+    pending_.insert(field, value);
+    showBound(current_);
+    emit RowValuesChanged(current_);
+}
+
+void DataControl::SetValue(const QString& field, const QVariant& value)
+{
+    const int index = FieldIndex(field);
+    if (index < 0)
+        throw dao::DbError(QStringLiteral("Item not found in this collection: %1").arg(field));
+    SetValue(index, value);
+}
+
+void DataControl::AddNew()
+{
+    Recordset();
+    if (!rs_->Updatable())
+        throw dao::DbError(QStringLiteral("Operation is not supported for this type of object: %1").arg(recordSource_));
+    if (Adding() && pending_.isEmpty())
+        return;
+    leaveRow();
+    rowBeforeAdd_ = current_;
+    mode_ = dao::EditMode::Add;
+    pending_.clear();
+    current_ = int(rows_.size());
+    emit RowsChanged();
+    showBound();
+    emit Reposition();
+}
+
+void DataControl::UpdateRecord()
+{
+    if (mode_ == dao::EditMode::None)
+        return;
+    if (pending_.isEmpty()) {
+        CancelUpdate();
+        return;
+    }
+    // The set's own edit is opened, filled and stored in one go; a refusal
+    // leaves the change pending here for correction.
+    QList<int> fields = pending_.keys();
+    std::sort(fields.begin(), fields.end());
+    try {
+        if (mode_ == dao::EditMode::Add)
+            rs_->AddNew();
+        else {
+            positionSet();
+            rs_->Edit();
+        }
+        for (int f : fields)
+            rs_->SetField(f, pending_.value(f));
+        rs_->Update();
+    } catch (const dao::DbError&) {
+        rs_->CancelUpdate();
+        positionSet();
+        throw;
+    }
+    const bool added = mode_ == dao::EditMode::Add;
+    mode_ = dao::EditMode::None;
+    pending_.clear();
+    if (added) {
+        rows_.push_back(readCurrent());
+        bookmarks_.push_back(rs_->Bookmark());
+        current_ = int(rows_.size()) - 1;
+        emit RowsChanged();
+        showBound();
+        emit Reposition();
+    } else {
+        rows_[current_] = readCurrent();
+        showBound(current_);
+        emit RowValuesChanged(current_);
+    }
+}
+
+void DataControl::CancelUpdate()
+{
+    if (mode_ == dao::EditMode::Add) {
+        mode_ = dao::EditMode::None;
+        pending_.clear();
+        current_ = std::min<int>(rowBeforeAdd_, int(rows_.size()) - 1);
+        if (current_ < 0 && !rows_.isEmpty())
+            current_ = 0;
+        positionSet();
+        emit RowsChanged();
+        showBound();
+        emit Reposition();
+        return;
+    }
+    if (mode_ == dao::EditMode::Edit) {
+        mode_ = dao::EditMode::None;
+        pending_.clear();
+        showBound(current_);
+        emit RowValuesChanged(current_);
+    }
+}
+
+void DataControl::Delete()
+{
+    if (current_ < 0 || current_ >= rows_.size())
+        throw dao::DbError(QStringLiteral("No current record."));
+    mode_ = dao::EditMode::None;
+    pending_.clear();
+    positionSet();
+    rs_->Delete();
+    rows_.removeAt(current_);
+    bookmarks_.removeAt(current_);
+    current_ = std::min<int>(current_, int(rows_.size()) - 1);
+    positionSet();
+    emit RowsChanged();
+    showBound();
+    emit Reposition();
+}
+
+void DataControl::DeleteRows(const QStringList& bookmarks)
+{
+    for (const QString& bookmark : bookmarks) {
+        const int row = int(bookmarks_.indexOf(bookmark));
+        if (row < 0)
+            continue;
+        if (row != current_)
+            MoveTo(row);
+        Delete();
+    }
+}
+
+// ---- bound text boxes ---------------------------------------------------------------
+
+void DataControl::BindTextBox(QLineEdit* box, const QString& field, BindMode mode)
+{
+    bindings_.push_back({box, field, mode});
+    if (mode == BindMode::Edit) {
+        connect(box, &QLineEdit::textEdited, this, [this, box, field](const QString& text) {
+            if (current_ < 0)
+                return;
+            typing_ = box;
+            try {
+                SetValue(field, text);
+            } catch (const dao::DbError& e) {
+                typing_ = nullptr;
+                ReportError(e);
+                return;
+            }
+            typing_ = nullptr;
+        });
+    }
+    if (rs_)
+        showBound();
+}
+
+void DataControl::showBound(int onlyRow)
+{
+    if (onlyRow != -2 && onlyRow != current_)
+        return;
+    for (const Binding& b : std::as_const(bindings_)) {
+        if (!b.box || b.box == typing_)
+            continue;
+        const QString text = TextOf(Value(b.field));
+        if (b.box->text() != text)
+            b.box->setText(text);
+    }
+}
+
+void DataControl::ReportError(const dao::DbError& error)
+{
+    int response = 1;
+    emit Error(error.message(), response);
+    if (response != 0)
+        Ui::MsgBox(QStringLiteral("データを保存できませんでした。\r\n") + error.message());
+}

@@ -1,0 +1,172 @@
+#pragma once
+// The data control of a window: a data source bound to a table, a saved query
+// or a statement of the database file, whose current row the bound grids and
+// text boxes show and follow.
+//
+//   Data_Sensyu = new DataControl(this, "Data_Sensyu");
+//   Data_Sensyu->SetRecordSource("選手");
+//   Data_Sensyu->Refresh();                       // opens it; the first row is current
+//   Data_Sensyu->BindTextBox(txt_ID, "選手ID", BindMode::Display);
+//   Data_Sensyu->MoveLast();
+//
+// Pending edit: a bound control that changes a field of the current row (or
+// of the new row started by AddNew) keeps the change pending. Every operation
+// that leaves the row (a move, Requery, Refresh, AddNew) stores it first;
+// when the database refuses it, the operation throws dao::DbError, the row
+// stays current and the change stays pending so it can be corrected. A new
+// row left without any field typed is dropped.
+//
+// The rows are read once when the source opens (the database layer reads
+// them so); the control keeps a copy of every row for its grids and keeps it
+// in step with its own edits, appends and deletes.
+#include "platform/db/Recordset.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+
+class QLineEdit;
+
+namespace dao {
+class Database;
+class DbError;
+}
+
+// How a bound text box takes part: Display only shows the current row's
+// field (typing into it changes no row); Edit also writes what is typed into
+// the current row as a pending change.
+enum class BindMode { Display, Edit };
+
+class DataControl : public QObject {
+    Q_OBJECT
+public:
+    explicit DataControl(QObject* parent, const QString& name = QString());
+    ~DataControl() override;
+
+    // ---- Design-time properties ---------------------------------------------
+    // The database file, relative to the current directory (the program folder).
+    void SetDatabaseName(const QString& name) { databaseName_ = name; }
+    QString DatabaseName() const { return databaseName_; }
+    // A table, a saved query or a statement text.
+    void SetRecordSource(const QString& source) { recordSource_ = source; }
+    QString RecordSource() const { return recordSource_; }
+    void SetRecordsetType(dao::RecordsetType type) { type_ = type; }
+
+    // ---- Opening and re-reading ---------------------------------------------
+    // Opens the database and the source again; the first row becomes current.
+    void Refresh();
+    // Reads the rows of the open source again; the first row becomes current.
+    void Requery();
+    bool IsOpen() const { return rs_ != nullptr; }
+    // The open set, for reading what the control does not offer (field names,
+    // types). Move it through the control only, so that bound controls follow.
+    dao::Recordset& Recordset() const;
+
+    // ---- Rows and the current row -------------------------------------------
+    int RowCount() const { return int(rows_.size()); }
+    int FieldCount() const { return int(fields_.size()); }
+    QString FieldName(int field) const { return fields_.value(field); }
+    // Position of a field by name, matched as the database matches names; −1 when missing.
+    int FieldIndex(const QString& name) const;
+    // The current row: 0..RowCount()−1, RowCount() for the new row of AddNew, −1 for none.
+    int CurrentRow() const { return current_; }
+    bool HasCurrent() const { return current_ >= 0; }
+    bool Adding() const { return mode_ == dao::EditMode::Add; }
+    // Whether the current row has a pending change.
+    bool DataChanged() const { return !pending_.isEmpty(); }
+    // A cell as bound controls show it: a stored row, or the new row (row ==
+    // RowCount() while adding); the pending change of the current row included.
+    QVariant Value(int row, int field) const;
+    QVariant Value(const QString& field) const; // of the current row; Null without one
+    // Whether a bound control may change this field of the row (counters only on a new row).
+    bool FieldUpdatable(int row, int field) const;
+    // A bound control changed a field of the current row: the change is pending.
+    void SetValue(int field, const QVariant& value);
+    void SetValue(const QString& field, const QVariant& value);
+    QString Bookmark() const; // of the current stored row; empty without one
+
+    // ---- Moves (each stores the pending change of the row left first) ------------
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();      // stays on the last row at the end
+    void MovePrevious();  // stays on the first row at the start
+    void MoveTo(int row); // a stored row, or RowCount() to start a new row
+    void SetBookmark(const QString& bookmark);
+    // The first row meeting a criterion ("選手ID = 3"); false and no move when none does.
+    bool FindFirst(const QString& criteria);
+
+    // ---- Writing ----------------------------------------------------------------
+    // Starts a new empty row after the last one; bound controls show it empty.
+    void AddNew();
+    // Stores the pending change of the current row (nothing when there is none;
+    // a new row without any field typed is dropped).
+    void UpdateRecord();
+    // Drops the pending change; a new row is dropped and the row current
+    // before it becomes current again.
+    void CancelUpdate();
+    // Deletes the current stored row; the row after it (or the new last row) becomes current.
+    void Delete();
+    // Deletes the stored rows with these bookmarks.
+    void DeleteRows(const QStringList& bookmarks);
+
+    // ---- Bound text boxes -----------------------------------------------------
+    void BindTextBox(QLineEdit* box, const QString& field, BindMode mode);
+    // Shows the current row in the bound boxes again (after code wrote into them).
+    void RefreshBound() { showBound(); }
+
+    // A failure of an operation the user started in a bound control: emits
+    // Error; unless a handler set Response to 0, the message is shown.
+    void ReportError(const dao::DbError& error);
+
+    // The text of a value as bound controls show it: numbers plainly, dates
+    // as 2001/12/31, Null as nothing.
+    static QString TextOf(const QVariant& value);
+
+signals:
+    // The current row changed (also after Refresh, Requery and AddNew).
+    void Reposition();
+    // Rows were read again, added or removed: grids lay out again.
+    void RowsChanged();
+    // The values of one row (pending changes included) changed.
+    void RowValuesChanged(int row);
+    // Before a failure is shown; set Response to 0 to show nothing.
+    void Error(const QString& message, int& Response);
+
+private:
+    struct Binding {
+        QPointer<QLineEdit> box;
+        QString field;
+        BindMode mode;
+    };
+    void open();
+    void loadRows();
+    QVector<QVariant> readCurrent() const;
+    void leaveRow();                 // stores the pending change before a move
+    void setCurrent(int row);        // moves the set and tells bound controls
+    void positionSet();
+    void showBound(int onlyRow = -2);
+
+    QString databaseName_ = QStringLiteral("skorvik.mdb");
+    QString recordSource_;
+    dao::RecordsetType type_ = dao::RecordsetType::Dynaset;
+
+    std::shared_ptr<dao::Database> db_;
+    std::unique_ptr<dao::Recordset> rs_;
+    QStringList fields_;
+    QVector<bool> updatableOnEdit_, updatableOnAdd_;
+    QVector<QVector<QVariant>> rows_;
+    QVector<QString> bookmarks_;
+    int current_ = -1;
+    int rowBeforeAdd_ = -1;
+    dao::EditMode mode_ = dao::EditMode::None;
+    QHash<int, QVariant> pending_;   // field -> value typed
+    QList<Binding> bindings_;
+    QLineEdit* typing_ = nullptr;    // the box whose own typing is being stored
+};

@@ -1,0 +1,364 @@
+#include "platform/gui/data/DataGrid.h"
+
+#include "platform/db/DbError.h"
+#include "platform/gui/Twips.h"
+#include "platform/gui/data/DataControl.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+// The lines of a grid as a table model over its data control.
+class DataGridModel : public QAbstractTableModel {
+public:
+    explicit DataGridModel(DataGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
+
+    void reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+    void rowChanged(int row)
+    {
+        if (row < 0 || row >= rowCount())
+            return;
+        emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
+        emit headerDataChanged(Qt::Vertical, row, row);
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : grid_->LineCount();
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : grid_->ColumnCount();
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return QVariant();
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return grid_->CellText(index.row(), index.column());
+        return QVariant();
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role == Qt::DisplayRole) {
+            if (orientation == Qt::Horizontal)
+                return grid_->ColumnCaption(section);
+            return grid_->SelectorMark(section);
+        }
+        if (role == Qt::TextAlignmentRole && orientation == Qt::Vertical)
+            return int(Qt::AlignCenter);
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (grid_->CellEditable(index.row(), index.column()))
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (role != Qt::EditRole || !index.isValid())
+            return false;
+        return grid_->TypeIntoCell(index.row(), index.column(), value.toString());
+    }
+
+private:
+    DataGrid* grid_;
+};
+
+DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
+{
+    model_ = new DataGridModel(this);
+    setModel(model_);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                    | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setWordWrap(false);
+    setAlternatingRowColors(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(8);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(Twips::ToPixelsY(255));
+    verticalHeader()->setFixedWidth(Twips::ToPixelsX(240));
+    verticalHeader()->setHighlightSections(false);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { emit RowDblClick(); });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (editOnClick_ && index.isValid() && CellEditable(index.row(), index.column()))
+            edit(index);
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (isWithin(old) && !isWithin(now))
+            emit LostFocus();
+    });
+}
+
+DataGrid::~DataGrid() = default;
+
+bool DataGrid::isWithin(QWidget* w) const
+{
+    return w && (w == this || isAncestorOf(w));
+}
+
+void DataGrid::SetDataSource(DataControl* data)
+{
+    if (data_)
+        disconnect(data_, nullptr, this, nullptr);
+    data_ = data;
+    if (data_) {
+        connect(data_, &DataControl::RowsChanged, this, [this] {
+            model_->reset();
+            syncFromData();
+        });
+        connect(data_, &DataControl::RowValuesChanged, this, [this](int row) { model_->rowChanged(row); });
+        connect(data_, &DataControl::Reposition, this, [this] {
+            model_->headerDataChanged(Qt::Vertical, 0, std::max(0, LineCount() - 1));
+            syncFromData();
+        });
+    }
+    model_->reset();
+    syncFromData();
+}
+
+void DataGrid::AddColumn(const QString& caption, const QString& field, double widthTwips)
+{
+    columns_.push_back({caption, field, widthTwips});
+    model_->reset();
+    applyWidths();
+    syncFromData();
+}
+
+void DataGrid::applyWidths()
+{
+    for (int c = 0; c < columns_.size(); ++c)
+        if (columns_[c].width > 0)
+            setColumnWidth(c, Twips::ToPixelsX(columns_[c].width));
+}
+
+QString DataGrid::ColumnCaption(int col) const
+{
+    return col >= 0 && col < columns_.size() ? columns_[col].caption : QString();
+}
+
+QString DataGrid::ColumnField(int col) const
+{
+    return col >= 0 && col < columns_.size() ? columns_[col].field : QString();
+}
+
+int DataGrid::fieldOf(int col) const
+{
+    return data_ ? data_->FieldIndex(ColumnField(col)) : -1;
+}
+
+void DataGrid::SetAllowUpdate(bool allow)
+{
+    allowUpdate_ = allow;
+    model_->reset();
+    syncFromData();
+}
+
+void DataGrid::SetAllowAddNew(bool allow)
+{
+    allowAddNew_ = allow;
+    model_->reset();
+    syncFromData();
+}
+
+// ---- lines ---------------------------------------------------------------------
+
+int DataGrid::LineCount() const
+{
+    if (!data_ || !data_->IsOpen())
+        return 0;
+    return data_->RowCount() + (data_->Adding() ? 1 : 0) + (allowAddNew_ ? 1 : 0);
+}
+
+int DataGrid::AppendLine() const
+{
+    return allowAddNew_ && data_ && data_->IsOpen() ? LineCount() - 1 : -1;
+}
+
+int DataGrid::Row() const
+{
+    if (!data_ || !data_->IsOpen())
+        return -1;
+    return data_->CurrentRow();
+}
+
+int DataGrid::Col() const
+{
+    return std::max(0, currentIndex().isValid() ? currentIndex().column() : lastCol_);
+}
+
+void DataGrid::SetCol(int col)
+{
+    if (Row() >= 0)
+        setCurrentIndex(model_->index(Row(), col));
+    lastCol_ = col;
+}
+
+QString DataGrid::CellText(int line, int col) const
+{
+    if (!data_ || line == AppendLine())
+        return QString();
+    return DataControl::TextOf(data_->Value(line, fieldOf(col)));
+}
+
+bool DataGrid::CellEditable(int line, int col) const
+{
+    if (!data_ || !data_->IsOpen() || !isEnabled())
+        return false;
+    const int field = fieldOf(col);
+    if (field < 0)
+        return false;
+    const bool stored = line < data_->RowCount();
+    if (stored)
+        return allowUpdate_ && data_->FieldUpdatable(line, field);
+    return allowAddNew_ && data_->FieldUpdatable(data_->RowCount(), field);
+}
+
+QString DataGrid::SelectorMark(int line) const
+{
+    if (line == AppendLine())
+        return QStringLiteral("＊");
+    if (data_ && line == data_->CurrentRow())
+        return data_->DataChanged() ? QStringLiteral("✎") : QStringLiteral("▶");
+    return QString();
+}
+
+// ---- following the data control -------------------------------------------------------
+
+void DataGrid::syncFromData()
+{
+    if (syncing_)
+        return;
+    syncing_ = true;
+    const int row = Row();
+    const int col = std::clamp(lastCol_, 0, std::max(0, ColumnCount() - 1));
+    if (row >= 0 && row < LineCount() && ColumnCount() > 0) {
+        const QModelIndex index = model_->index(row, col);
+        setCurrentIndex(index);
+        scrollTo(index);
+    } else {
+        setCurrentIndex(QModelIndex());
+    }
+    syncing_ = false;
+    if (row != lastRow_) {
+        const int previous = lastRow_;
+        lastRow_ = row;
+        emit RowColChange(previous, lastCol_);
+    }
+}
+
+bool DataGrid::moveDataTo(int line)
+{
+    if (!data_ || !data_->IsOpen())
+        return false;
+    // The append line stands for a new row of the data control.
+    const int row = line == AppendLine() && !data_->Adding() ? data_->RowCount() : line;
+    if (row == data_->CurrentRow())
+        return true;
+    try {
+        data_->MoveTo(std::min(row, data_->RowCount()));
+    } catch (const dao::DbError& e) {
+        data_->ReportError(e);
+        syncFromData();
+        return false;
+    }
+    return true;
+}
+
+void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (syncing_ || !current.isValid())
+        return;
+    const int previousCol = lastCol_;
+    lastCol_ = current.column();
+    if (current.row() != Row()) {
+        syncing_ = true;
+        const bool moved = moveDataTo(current.row());
+        syncing_ = false;
+        if (!moved) {
+            syncFromData();
+            return;
+        }
+        syncFromData();
+        return;
+    }
+    if (current.column() != previousCol)
+        emit RowColChange(Row(), previousCol);
+}
+
+bool DataGrid::ClickLine(int line, int col)
+{
+    if (line < 0 || line >= LineCount())
+        return false;
+    if (col >= 0)
+        lastCol_ = col;
+    if (!moveDataTo(line))
+        return false;
+    syncFromData();
+    return true;
+}
+
+bool DataGrid::TypeIntoCell(int line, int col, const QString& text)
+{
+    if (!CellEditable(line, col))
+        return false;
+    if (!ClickLine(line, col))
+        return false;
+    try {
+        data_->SetValue(fieldOf(col), text);
+    } catch (const dao::DbError& e) {
+        data_->ReportError(e);
+        return false;
+    }
+    return true;
+}
+
+void DataGrid::DeleteSelectedRows()
+{
+    if (!allowDelete_ || !data_ || !data_->IsOpen())
+        return;
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    QVector<int> lines;
+    for (const QModelIndex& index : rows)
+        if (index.row() < data_->RowCount())
+            lines << index.row();
+    std::sort(lines.begin(), lines.end());
+    if (lines.isEmpty())
+        return;
+    try {
+        // From the last line up, so that the lines above keep their places.
+        for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+            data_->MoveTo(*it);
+            data_->Delete();
+        }
+    } catch (const dao::DbError& e) {
+        data_->ReportError(e);
+    }
+    clearSelection();
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState
+        && !selectionModel()->selectedRows().isEmpty()) {
+        if (allowDelete_)
+            DeleteSelectedRows();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}

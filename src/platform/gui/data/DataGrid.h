@@ -1,0 +1,102 @@
+#pragma once
+// The data grid bound to a data control: one line per row of the source, the
+// columns given with captions and bound fields, a record selector at the left
+// (▶ the current row, ✎ a row with a pending change, ＊ the append line).
+//
+// The grid's current row is the data control's current row and follows it;
+// moving to another line moves the data control, which stores the pending
+// change of the row left (a refusal is reported and the grid stays on that
+// row). Typing into a cell is a pending change of its row. The permissions
+// are switched at run time:
+// - AllowUpdate: cells of stored rows may be edited (fields the source can write);
+// - AllowAddNew: an append line ends the grid; typing into it starts a new row;
+// - AllowDelete: the rows selected through the record selectors are deleted
+//   with the Delete key.
+#include <QString>
+#include <QTableView>
+#include <QVector>
+
+class DataControl;
+class DataGridModel;
+
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+    ~DataGrid() override;
+
+    void SetDataSource(DataControl* data);
+    DataControl* DataSource() const { return data_; }
+
+    // A column bound to a field; width in twips (0: the default width).
+    void AddColumn(const QString& caption, const QString& field, double widthTwips = 0);
+    int ColumnCount() const { return int(columns_.size()); }
+    QString ColumnCaption(int col) const;
+    QString ColumnField(int col) const;
+
+    void SetAllowUpdate(bool allow);
+    bool AllowUpdate() const { return allowUpdate_; }
+    void SetAllowAddNew(bool allow);
+    bool AllowAddNew() const { return allowAddNew_; }
+    void SetAllowDelete(bool allow) { allowDelete_ = allow; }
+    bool AllowDelete() const { return allowDelete_; }
+    // A click on an editable cell starts editing it.
+    void SetEditOnClick(bool on) { editOnClick_ = on; }
+
+    // Lines of the grid: the stored rows, the new row while one is being
+    // added, then the append line when AllowAddNew.
+    int LineCount() const;
+    int AppendLine() const; // −1 without one
+    int Row() const;        // the current line, −1 without one
+    int Col() const;
+    void SetCol(int col);
+    QString CellText(int line, int col) const;
+    bool CellEditable(int line, int col) const;
+    // The record selector's mark of a line: "▶", "✎", "＊" or "".
+    QString SelectorMark(int line) const;
+
+    // What a user does with the mouse and keys, for code and tests:
+    // makes a line current (the append line starts a new row); false when the
+    // data control refused to leave its row (the refusal has been reported).
+    bool ClickLine(int line, int col = -1);
+    // Types a cell's text as a user does (the line becomes current first);
+    // false when the cell may not be edited or the move was refused.
+    bool TypeIntoCell(int line, int col, const QString& text);
+    // Deletes the rows selected through the record selectors (AllowDelete).
+    void DeleteSelectedRows();
+
+signals:
+    // The current line or column changed; the previous ones are given.
+    void RowColChange(int LastRow, int LastCol);
+    void RowDblClick();
+    // The input focus left the grid (and its cell editors).
+    void LostFocus();
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend class DataGridModel;
+    struct Column {
+        QString caption;
+        QString field;
+        double width = 0;
+    };
+    void syncFromData();
+    void applyWidths();
+    bool moveDataTo(int line);
+    int fieldOf(int col) const;
+    bool isWithin(QWidget* w) const;
+
+    DataControl* data_ = nullptr;
+    DataGridModel* model_ = nullptr;
+    QVector<Column> columns_;
+    bool allowUpdate_ = true;
+    bool allowAddNew_ = false;
+    bool allowDelete_ = false;
+    bool editOnClick_ = false;
+    bool syncing_ = false;
+    int lastRow_ = -1;
+    int lastCol_ = 0;
+};

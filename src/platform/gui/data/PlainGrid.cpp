@@ -1,0 +1,213 @@
+#include "platform/gui/data/PlainGrid.h"
+
+#include "platform/gui/Twips.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+// Draws the current cell's dotted frame; the cell colours are the items' own.
+class PlainGridDelegate : public QStyledItemDelegate {
+public:
+    explicit PlainGridDelegate(PlainGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain = option;
+        plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        QStyledItemDelegate::paint(painter, plain, index);
+        const bool fixed = index.row() < grid_->fixedRows_ || index.column() < grid_->fixedCols_;
+        if (fixed) {
+            // Header cells look raised, as buttons do.
+            painter->save();
+            painter->setPen(option.palette.color(QPalette::Light));
+            painter->drawLine(option.rect.topLeft(), option.rect.topRight());
+            painter->drawLine(option.rect.topLeft(), option.rect.bottomLeft());
+            painter->setPen(option.palette.color(QPalette::Dark));
+            painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+            painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+            painter->restore();
+        }
+        if (index.row() == grid_->row_ && index.column() == grid_->col_ && !fixed) {
+            painter->save();
+            QPen pen(grid_->CellSelected(index.row(), index.column()) ? Qt::white : Qt::black);
+            pen.setStyle(Qt::DotLine);
+            painter->setPen(pen);
+            painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+            painter->restore();
+        }
+    }
+
+private:
+    PlainGrid* grid_;
+};
+
+PlainGrid::PlainGrid(QWidget* parent) : QTableWidget(parent)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(4);
+    verticalHeader()->setMinimumSectionSize(4);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFocusPolicy(Qt::StrongFocus);
+    setWordWrap(false);
+    setItemDelegate(new PlainGridDelegate(this));
+    verticalHeader()->setDefaultSectionSize(Twips::ToPixelsY(300));
+}
+
+QTableWidgetItem* PlainGrid::cell(int row, int col)
+{
+    QTableWidgetItem* it = item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem();
+        it->setFlags(Qt::ItemIsEnabled);
+        setItem(row, col, it);
+    }
+    return it;
+}
+
+void PlainGrid::styleCell(int row, int col)
+{
+    QTableWidgetItem* it = cell(row, col);
+    const bool fixed = row < fixedRows_ || col < fixedCols_;
+    if (fixed) {
+        it->setBackground(palette().color(QPalette::Button));
+        it->setForeground(palette().color(QPalette::ButtonText));
+        it->setTextAlignment(Qt::AlignCenter);
+    } else if (CellSelected(row, col)) {
+        it->setBackground(palette().color(QPalette::Highlight));
+        it->setForeground(palette().color(QPalette::HighlightedText));
+        it->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    } else {
+        it->setBackground(palette().color(QPalette::Base));
+        it->setForeground(palette().color(QPalette::Text));
+        it->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void PlainGrid::restyle()
+{
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            styleCell(r, c);
+    viewport()->update();
+}
+
+void PlainGrid::SetRows(int rows)
+{
+    setRowCount(rows);
+    restyle();
+}
+
+void PlainGrid::SetCols(int cols)
+{
+    setColumnCount(cols);
+    restyle();
+}
+
+void PlainGrid::SetFixedRows(int rows)
+{
+    fixedRows_ = rows;
+    restyle();
+}
+
+void PlainGrid::SetFixedCols(int cols)
+{
+    fixedCols_ = cols;
+    restyle();
+}
+
+void PlainGrid::SetColWidth(int col, double twips)
+{
+    setColumnWidth(col, Twips::ToPixelsX(twips));
+}
+
+void PlainGrid::SetRowHeight(int row, double twips)
+{
+    setRowHeight(row, Twips::ToPixelsY(twips));
+}
+
+void PlainGrid::SetRow(int row)
+{
+    row_ = row;
+    viewport()->update();
+}
+
+void PlainGrid::SetCol(int col)
+{
+    col_ = col;
+    viewport()->update();
+}
+
+QString PlainGrid::TextMatrix(int row, int col) const
+{
+    const QTableWidgetItem* it = item(row, col);
+    return it ? it->text() : QString();
+}
+
+void PlainGrid::SetTextMatrix(int row, int col, const QString& text)
+{
+    if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount())
+        return;
+    cell(row, col)->setText(text);
+}
+
+void PlainGrid::SetSelection(int top, int left, int bottom, int right)
+{
+    selTop_ = std::min(top, bottom);
+    selBottom_ = std::max(top, bottom);
+    selLeft_ = std::min(left, right);
+    selRight_ = std::max(left, right);
+    restyle();
+}
+
+bool PlainGrid::CellSelected(int row, int col) const
+{
+    return row >= selTop_ && row <= selBottom_ && col >= selLeft_ && col <= selRight_
+           && row >= fixedRows_ && col >= fixedCols_;
+}
+
+void PlainGrid::ClickCell(int row, int col)
+{
+    if (row < fixedRows_ || col < fixedCols_ || row >= rowCount() || col >= columnCount())
+        return;
+    row_ = row;
+    col_ = col;
+    SetSelection(row, col, row, col);
+    emit CellClick();
+}
+
+void PlainGrid::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && event->button() == Qt::LeftButton)
+        ClickCell(index.row(), index.column());
+    event->accept();
+}
+
+void PlainGrid::keyPressEvent(QKeyEvent* event)
+{
+    int row = std::max(row_, fixedRows_);
+    int col = std::max(col_, fixedCols_);
+    switch (event->key()) {
+    case Qt::Key_Left: col = std::max(fixedCols_, col - 1); break;
+    case Qt::Key_Right: col = std::min(columnCount() - 1, col + 1); break;
+    case Qt::Key_Up: row = std::max(fixedRows_, row - 1); break;
+    case Qt::Key_Down: row = std::min(rowCount() - 1, row + 1); break;
+    default:
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    row_ = row;
+    col_ = col;
+    SetSelection(row, col, row, col);
+    scrollToItem(cell(row, col));
+    event->accept();
+}
