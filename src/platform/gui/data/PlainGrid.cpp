@@ -16,9 +16,16 @@ public:
     explicit PlainGridDelegate(PlainGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyleOptionViewItem plain = option;
-        plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        QStyledItemDelegate::paint(painter, plain, index);
+        // Cell texts are drawn close to the edges and clipped, never shortened
+        // with an ellipsis: the narrow lane headers must show " 1ﾚｰﾝ" whole.
+        painter->save();
+        painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+        painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+        painter->setFont(option.font);
+        const int alignment = index.data(Qt::TextAlignmentRole).toInt();
+        painter->setClipRect(option.rect);
+        painter->drawText(option.rect.adjusted(1, 0, 0, 0), alignment, index.data(Qt::DisplayRole).toString());
+        painter->restore();
         const bool fixed = index.row() < grid_->fixedRows_ || index.column() < grid_->fixedCols_;
         if (fixed) {
             // Header cells look raised, as buttons do.
@@ -79,14 +86,15 @@ void PlainGrid::styleCell(int row, int col)
     if (fixed) {
         it->setBackground(palette().color(QPalette::Button));
         it->setForeground(palette().color(QPalette::ButtonText));
-        it->setTextAlignment(Qt::AlignCenter);
+        // Column headers centred; row headers from the left, so their start shows.
+        it->setTextAlignment(row < fixedRows_ ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     } else if (CellSelected(row, col)) {
         it->setBackground(palette().color(QPalette::Highlight));
         it->setForeground(palette().color(QPalette::HighlightedText));
         it->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     } else {
         it->setBackground(palette().color(QPalette::Base));
-        it->setForeground(palette().color(QPalette::Text));
+        it->setForeground(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
         it->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
@@ -181,6 +189,13 @@ void PlainGrid::ClickCell(int row, int col)
     col_ = col;
     SetSelection(row, col, row, col);
     emit CellClick();
+}
+
+void PlainGrid::changeEvent(QEvent* event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        restyle(); // the texts grey out with the grid
 }
 
 void PlainGrid::mousePressEvent(QMouseEvent* event)
