@@ -90,7 +90,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
     horizontalHeader()->setMinimumSectionSize(8);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(Twips::ToPixelsY(255));
-    verticalHeader()->setFixedWidth(Twips::ToPixelsX(240));
+    verticalHeader()->setFixedWidth(Twips::ToPixelsX(195));
     verticalHeader()->setHighlightSections(false);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { emit RowDblClick(); });
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
