@@ -403,6 +403,7 @@ TEST_F(LineupWindow, ScoreEntryAndHelp)
     w().menu_h->trigger();
     ASSERT_EQ(UiScript::StartedPrograms().size(), 1u);
     EXPECT_TRUE(UiScript::StartedPrograms()[0].argument.endsWith(QStringLiteral("\\svh_play.htm")));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(SKV_PROGRAM_DIR "/svh_play.htm"))); // delivered beside the program
 }
 
 }

@@ -268,6 +268,7 @@ TEST_F(NightSetup, ReopeningAllocatesAgainAndHelpOpensItsPage)
     w().menu_help->trigger();
     ASSERT_EQ(UiScript::StartedPrograms().size(), 1u);
     EXPECT_TRUE(UiScript::StartedPrograms()[0].argument.endsWith(QStringLiteral("\\svh_siai.htm")));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(SKV_PROGRAM_DIR "/svh_siai.htm"))); // delivered beside the program
     w().menu_back->trigger();
     EXPECT_EQ(Sheet(3, 1).FrameScore[0], 123); // the way back leaves the sheet alone
     OpenNightSetup();
