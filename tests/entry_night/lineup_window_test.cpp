@@ -391,6 +391,17 @@ TEST_F(LineupWindow, APlayerTypedIntoTheListIsStoredBeforeHeIsPlaced)
     EXPECT_EQ(SlotHCP[0], 15);
 }
 
+TEST_F(LineupWindow, AnUntouchedAppendLineSelectsNoPlayer)
+{
+    place(1);
+    ASSERT_TRUE(w().DBG_Sensyu->ClickLine(w().DBG_Sensyu->AppendLine()));
+    EXPECT_EQ(w().txt_ID->text(), QString());
+    w().Pct_ADD_Click();
+    EXPECT_EQ(takeBoxTexts(), QStringList{QStringLiteral("この選手は選択することができません")});
+    EXPECT_EQ(SlotPlayerID[1], -1);
+    EXPECT_EQ(rows(QStringLiteral("選手")), 7);
+}
+
 TEST_F(LineupWindow, ScoreEntryAndHelp)
 {
     click(3, 4);

@@ -6,6 +6,7 @@
 #include "entry/forms/RisingScrollBar.h"
 #include "platform/gui/data/DataControl.h"
 #include "platform/gui/data/DataGrid.h"
+#include "platform/gui/data/PlainGrid.h"
 #include "platform/settings/SettingsStore.h"
 #include "NightFixture.h"
 
@@ -39,6 +40,7 @@ protected:
 TEST_F(NightSetup, OpeningAllocatesAFreshNightAndShowsTheFirstRows)
 {
     EXPECT_TRUE(w().Visible());
+    EXPECT_EQ(QApplication::focusWidget(), w().Cmd_New);
     EXPECT_EQ(LastSlot, 35);
     EXPECT_EQ(Sheet.lastSlot(), 35);
     EXPECT_EQ(Sheet.maxGame(), 3);
@@ -159,6 +161,9 @@ TEST_F(NightSetup, RefusalsBeepShowTheirMessageAndKeepTheWindowOpen)
 
 TEST_F(NightSetup, OkStoresTheIdentityClosesAndOpensTheLineup)
 {
+    // A lineup window left from an earlier night gives way to a fresh one.
+    Form_Player::instance().Grd_LN->SetTextMatrix(1, 1, QStringLiteral("前の夜"));
+    SlotPlayerID[0] = 1;
     w().Cmd_New_Click();
     ASSERT_TRUE(w().DBGrid1->ClickLine(1));
     ASSERT_TRUE(w().DBGrid2->ClickLine(1));
@@ -177,6 +182,8 @@ TEST_F(NightSetup, OkStoresTheIdentityClosesAndOpensTheLineup)
     EXPECT_FALSE(Form_Siai::isLoaded());
     EXPECT_TRUE(Form_Player::isLoaded());
     EXPECT_TRUE(Form_Player::instance().Visible());
+    EXPECT_EQ(Form_Player::instance().Grd_LN->TextMatrix(1, 1), QString());
+    EXPECT_EQ(SlotPlayerID[0], -1);
     EXPECT_FALSE(Form_Start::instance().Visible());
     // Nothing of the night is stored yet, and the typed season changed no season row.
     EXPECT_EQ(rows(QStringLiteral("試合")), 3);

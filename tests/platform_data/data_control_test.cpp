@@ -230,6 +230,27 @@ TEST_F(DataBinding, AnEditBoundBoxTypesIntoTheNewRowOfAddNew)
     EXPECT_EQ(names(QStringLiteral("シーズン降順")).size(), 3);
 }
 
+TEST_F(DataBinding, LeavingTheGridWithTheFocusIsReported)
+{
+    openVenues();
+    QLineEdit other(&window);
+    int lost = 0;
+    QObject::connect(grid, &DataGrid::LostFocus, [&] { ++lost; });
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    grid->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->hasFocus());
+    // A cell editor is part of the grid: opening it does not count.
+    grid->edit(grid->model()->index(0, 1));
+    QApplication::processEvents();
+    EXPECT_EQ(lost, 0);
+    other.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(lost, 1);
+}
+
 TEST_F(DataBinding, AStatementSourceIsReadOnlyAndRequerySeesOtherWriters)
 {
     data = new DataControl(&window, QStringLiteral("data"));

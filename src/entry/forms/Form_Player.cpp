@@ -202,6 +202,8 @@ void Form_Player::Form_Unload(int& Cancel)
     (void)Cancel;
     // A player typed into the list's append line is stored as the list closes.
     storeListEdit();
+    if (Data_Sensyu->IsOpen())
+        Data_Sensyu->CancelUpdate();
 }
 
 void Form_Player::LayOutGrid()
@@ -237,7 +239,9 @@ void Form_Player::setCurrent(Lineup::Cell cell, bool select)
 
 bool Form_Player::storeListEdit()
 {
-    if (!Data_Sensyu->IsOpen())
+    // Only a row with something typed is stored; an untouched append line
+    // stays as it is (no player is selected there).
+    if (!Data_Sensyu->IsOpen() || !Data_Sensyu->DataChanged())
         return true;
     try {
         Data_Sensyu->UpdateRecord();

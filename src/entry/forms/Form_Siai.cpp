@@ -328,6 +328,9 @@ void Form_Siai::cmd_siaiOK_Click()
         return;
     }
     Unload();
+    // The lineup of an earlier night must not outlive the sheet just allocated:
+    // the lineup window is loaded afresh, which builds the empty lineup.
+    Form_Player::unload();
     Form_Player::instance().Show();
 }
 
