@@ -65,6 +65,9 @@ const EntryCase EntryCases[] = {
     // sink (box 0), also when repeated entries took NextBox beyond it.
     {"tenth foul after an open frame follows NextBox", Tenth("7 2 F"), 18, "7F.", 0, 88},
     {"tenth foul with NextBox past the boxes", Tenth("7 2 1 F"), 18, "7F.", 0, 88},
+    // A foul on the second ball closes an open tenth frame: a third ball left
+    // from a spare entered before has no place in it any more.
+    {"tenth foul over a spare takes the third ball out", Tenth("7 / 5 @19 F"), 18, "7F.", 18, 88},
     // tenth frame, third ball after a spare
     {"gutter on a fresh rack after a spare", Tenth("7 / G"), 18, "7/G", 20, 91},
     {"foul on a fresh rack after a spare", Tenth("7 / F"), 18, "7/F", 20, 91},

@@ -96,8 +96,12 @@ void ScoreSheetModel::applyFrameRules(int b, int code)
     } else if (b == 19) { // second ball of the tenth frame
         if (code == Gutter || code == Strike) refuse();
         else if (code == Spare) focusTo(20);
-        else if (code == Foul) focusNext();
-        else if (sumRefused(18)) refuse();
+        else if (code == Foul) {
+            // A foul is no spare either: the frame is open and a third ball
+            // left from an earlier entry must not count.
+            clearBox(20);
+            focusNext();
+        } else if (sumRefused(18)) refuse();
         else clearBox(20); // open tenth frame: no third ball
     } else { // box 20
         const bool strike18 = r.BoxCode[18] == Strike;
