@@ -119,14 +119,17 @@ QVector<Recordset::Row> Recordset::readRows(const QString& sql, const QVector<QV
             columns_.push_back(c);
         }
         // Columns of one name from different tables are named "table.column".
+        QVector<int> repeated;
         for (int i : visible_) {
             int same = 0;
             for (int j : visible_)
                 if (sameName(columns_[i].name, columns_[j].name))
                     ++same;
             if (same > 1 && !columns_[i].originTable.isEmpty())
-                columns_[i].name = columns_[i].originTable + QLatin1Char('.') + columns_[i].name;
+                repeated << i;
         }
+        for (int i : repeated)
+            columns_[i].name = columns_[i].originTable + QLatin1Char('.') + columns_[i].name;
     }
     QVector<Row> rows;
     while (statement.step()) {
@@ -209,7 +212,13 @@ int Recordset::FieldIndex(const QString& name) const
                 found << int(i);
         }
     }
-    if (found.size() == 1)
+    // One base column selected twice is the same field.
+    const auto sameOrigin = [&](int i) {
+        const Column& a = columns_[visible_[found.first()]];
+        const Column& b = columns_[visible_[i]];
+        return !a.originTable.isEmpty() && a.originTable == b.originTable && a.originColumn == b.originColumn;
+    };
+    if (found.size() == 1 || (!found.isEmpty() && std::all_of(found.begin(), found.end(), sameOrigin)))
         return found.first();
     if (found.isEmpty())
         throw DbError(QStringLiteral("Item not found in this collection: %1").arg(name));
@@ -333,7 +342,8 @@ void Recordset::MoveLast()
 
 void Recordset::MoveNext()
 {
-    if (AtEOF())
+    // A deleted row is still a position: moving on from the last one reaches EOF.
+    if (AtEOF() && !currentDeleted_)
         noCurrentRecord();
     dropEdit();
     if (currentDeleted_)
@@ -344,7 +354,7 @@ void Recordset::MoveNext()
 
 void Recordset::MovePrevious()
 {
-    if (AtBOF())
+    if (AtBOF() && !currentDeleted_)
         noCurrentRecord();
     dropEdit();
     currentDeleted_ = false;
