@@ -30,6 +30,7 @@
 // two columns of a statement share a name they are named "table.column"
 // ("マーク.試合ID"), as the original engine named them.
 #include "platform/db/Catalog.h"
+#include "platform/db/PackedRow.h"
 
 #include <QHash>
 #include <QString>
@@ -123,24 +124,25 @@ private:
         QString keyTable;      // hidden key column: the table whose key it carries
     };
     struct Row {
-        QVector<QVariant> values; // every result column, hidden keys included
-        QString bookmark;
+        PackedRow values; // every result column, hidden keys included
+        qint64 serial = 0;
     };
 
     Recordset(std::shared_ptr<Database> db, std::shared_ptr<const SourcePlan> plan, RecordsetType type,
               QStringList filters, QString sort);
     void load();
     QVector<Row> readRows(const QString& sql, const QVector<QVariant>& parameters, bool describe);
-    QString bookmarkOf(const QVector<QVariant>& values);
+    QString bookmarkOf(const Row& row) const;
+    QVariant valueAt(const Row& row, int column) const;
     void requireCurrent() const;
     void requireUpdatable() const;
     bool hasCurrent() const;
     void dropEdit();
     int resolveField(const QString& name) const; // position among all result columns
-    QVector<QVariant> rowForCriteria(const QVector<QVariant>& values) const;
     void find(const QString& criteria, int start, int step);
     std::unique_ptr<Recordset> openChild(RecordsetType type);
-    QVector<QVariant> reread(const QHash<QString, QVariant>& keys);
+    bool reread(const QHash<QString, QVariant>& keys, PackedRow* row);
+    bool joinsDependOnChanges() const;
     void storeEdit();
     void storeAppend();
     bool isLookupTable(const QString& table) const;
@@ -156,6 +158,7 @@ private:
     QVector<Column> columns_;          // every result column
     QVector<int> visible_;             // positions of the visible columns
     QHash<QString, int> keyColumn_;    // base table -> position of its hidden key
+    QVector<int> bookmarkKeys_;        // hidden keys in the order bookmarks write them
     QVector<Row> rows_;
     qint64 serial_ = 0;
 
