@@ -13,10 +13,13 @@
 //
 // Writing: AddNew or Edit, SetField, then Update stores the row (or throws
 // and stores nothing, leaving the edit open for correction); moving to
-// another row or CancelUpdate drops a pending edit. After an Update the
-// stored row is current and re-read, so counters numbered by the engine and
-// the names a saved query looks up are readable at once; LastModified gives
-// its bookmark too. An appended row is placed at the end of the set.
+// another row or CancelUpdate drops a pending edit (CancelUpdate without one
+// does nothing). SetField converts the value for its column at once and
+// throws when the column refuses it (FieldValue). After an Update the stored
+// row is current; an appended row, and an edited one whose join keys changed,
+// is read again, so counters numbered by the engine and the names a saved
+// query looks up are readable at once. LastModified gives its bookmark too.
+// An appended row is placed at the end of the set.
 //
 // Through a saved query or statement that joins tables: an edit writes each
 // field into the row of the field's own table; an append creates a row in
