@@ -1,0 +1,61 @@
+#pragma once
+// What the layer knows of the database's tables and saved queries: their
+// names and columns as the schema spells them, the columns' kinds and limits,
+// each table's key, and the joins of each saved query. Loaded per connection.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+struct sqlite3;
+
+namespace dao {
+
+enum class ColumnKind { Integer, Real, Text, Date, Any };
+
+struct ColumnInfo {
+    QString name;
+    QString declaredType;
+    ColumnKind kind = ColumnKind::Any;
+    qint64 minimum = 0;   // Integer: the range the column holds
+    qint64 maximum = 0;
+    int maxLength = 0;    // Text: most characters, 0 = no limit
+    bool notNull = false;
+    bool unique = false;      // a one-column key or unique index
+    bool rowidAlias = false;  // INTEGER PRIMARY KEY
+    bool counter = false;     // numbered by the engine on append (AUTOINCREMENT)
+};
+
+// Kind and limits from a declared type: SMALLINT (16 bits), TINYINT or BYTE
+// (0..255), INTEGER or LONG (32 bits), REAL or DOUBLE, TEXT(n), TEXT, DATE.
+ColumnInfo describeDeclaredType(const QString& declaredType);
+
+// "leftTable.leftColumn = rightTable.rightColumn" in a join condition.
+struct JoinEquality {
+    QString leftTable, leftColumn, rightTable, rightColumn;
+};
+
+struct TableInfo {
+    QString name;
+    bool isView = false;
+    QVector<ColumnInfo> columns;
+    QString keyColumn;               // tables: the column that names a row ("rowid" when none)
+    QStringList baseTables;          // saved queries: the tables they read
+    QVector<JoinEquality> joins;     // saved queries: their join conditions
+
+    const ColumnInfo* column(const QString& name) const; // matched as names are
+};
+
+class Catalog {
+public:
+    void load(sqlite3* db);
+    // Table or saved query, matched without case and width.
+    const TableInfo* find(const QString& name) const;
+    const QVector<TableInfo>& all() const { return tables_; }
+
+private:
+    QVector<TableInfo> tables_;
+    QHash<QString, int> byFoldedName_;
+};
+
+}

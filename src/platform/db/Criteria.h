@@ -1,0 +1,51 @@
+#pragma once
+// Criterion texts of FindFirst and Filter, and sort texts of Sort, evaluated
+// on the rows a recordset holds. The forms: a field compared with a number,
+// with a text in '..' or ".." (the quote doubled inside), with a #date# or
+// with another field, by = <> < > <= >=; Is [Not] Null; [Not] Between a And b;
+// [Not] Like with * and ? as wildcards; joined by And, Or, Not and
+// parentheses, in any case and with any blanks. Field names are matched as
+// every name is (case and width ignored, [..] allowed, table.field too).
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+namespace dao {
+
+// Returns the position of a field in a row; throws DbError for a name the set lacks.
+using FieldResolver = std::function<int(const QString& name)>;
+
+class Criteria {
+public:
+    // Parses and binds the text; throws DbError on a syntax error or an unknown field.
+    Criteria(const QString& text, const FieldResolver& resolve);
+    ~Criteria();
+    Criteria(Criteria&&) noexcept;
+    bool matches(const QVector<QVariant>& row) const;
+
+    struct Node;
+
+private:
+    std::unique_ptr<Node> root_;
+};
+
+class SortOrder {
+public:
+    // "field [ASC|DESC], ..." ; throws DbError for an unknown field.
+    SortOrder(const QString& text, const FieldResolver& resolve);
+    bool isEmpty() const { return keys_.isEmpty(); }
+    // Negative, zero or positive as row a sorts before, with or after row b.
+    int compare(const QVector<QVariant>& a, const QVector<QVariant>& b) const;
+
+private:
+    struct Key {
+        int field;
+        bool descending;
+    };
+    QVector<Key> keys_;
+};
+
+}

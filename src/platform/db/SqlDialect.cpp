@@ -1,0 +1,447 @@
+#include "platform/db/SqlDialect.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/NameFolding.h"
+#include "platform/db/SqlTokens.h"
+
+#include <QDate>
+#include <QSet>
+
+#include <algorithm>
+#include <functional>
+
+namespace dao {
+
+namespace {
+
+const QSet<QString>& keywords()
+{
+    static const QSet<QString> words = [] {
+        QSet<QString> s;
+        for (const char* w :
+             {"SELECT", "DISTINCT", "ALL", "FROM", "WHERE", "GROUP", "BY", "HAVING", "ORDER", "ASC", "DESC",
+              "AS", "ON", "INNER", "LEFT", "RIGHT", "FULL", "OUTER", "CROSS", "JOIN", "NATURAL", "USING",
+              "AND", "OR", "NOT", "BETWEEN", "IN", "IS", "NULL", "LIKE", "GLOB", "ESCAPE", "EXISTS", "CASE",
+              "WHEN", "THEN", "ELSE", "END", "UNION", "INTERSECT", "EXCEPT", "INSERT", "INTO", "VALUES",
+              "DEFAULT", "UPDATE", "SET", "DELETE", "LIMIT", "OFFSET", "CAST", "COLLATE", "TRUE", "FALSE",
+              "CREATE", "DROP", "TABLE", "VIEW", "INDEX", "TRIGGER", "PRIMARY", "KEY", "UNIQUE",
+              "REFERENCES", "CHECK", "CONSTRAINT", "FOREIGN", "WITH", "RECURSIVE", "IF", "TEMP", "REPLACE",
+              "MOD", "WINDOW"})
+            s.insert(QString::fromLatin1(w));
+        return s;
+    }();
+    return words;
+}
+
+bool isKeyword(const Token& t)
+{
+    return t.kind == TokenKind::Word && keywords().contains(t.text.toUpper());
+}
+
+bool isAggregateName(const QString& name)
+{
+    static const QSet<QString> names = {QStringLiteral("COUNT"), QStringLiteral("SUM"), QStringLiteral("AVG"),
+                                        QStringLiteral("MIN"), QStringLiteral("MAX"), QStringLiteral("FIRST"),
+                                        QStringLiteral("LAST"), QStringLiteral("TOTAL"),
+                                        QStringLiteral("GROUP_CONCAT"), QStringLiteral("STDEV"),
+                                        QStringLiteral("VAR")};
+    return names.contains(name.toUpper());
+}
+
+// A name token that is not a keyword.
+bool isNameToken(const Token& t)
+{
+    return t.kind == TokenKind::Name || (t.kind == TokenKind::Word && !isKeyword(t));
+}
+
+QVector<int> depths(const QVector<Token>& t)
+{
+    QVector<int> d(t.size());
+    int depth = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i].isSymbol(")"))
+            --depth;
+        d[i] = depth;
+        if (t[i].isSymbol("("))
+            ++depth;
+    }
+    return d;
+}
+
+qsizetype findTopLevel(const QVector<Token>& t, const QVector<int>& d, qsizetype from,
+                       std::initializer_list<const char*> words)
+{
+    for (qsizetype i = from; i < t.size(); ++i) {
+        if (d[i] != 0)
+            continue;
+        for (const char* w : words)
+            if (t[i].isWord(w))
+                return i;
+    }
+    return -1;
+}
+
+struct SelectList {
+    qsizetype select = -1; // index of SELECT
+    qsizetype first = -1;  // first token of the first item
+    qsizetype from = -1;   // index of FROM, or the end
+    struct Item {
+        qsizetype begin, end; // expression tokens [begin, end)
+        QString alias;        // empty when none
+    };
+    QVector<Item> items;
+};
+
+SelectList readSelectList(const QVector<Token>& t, const QVector<int>& d)
+{
+    SelectList list;
+    list.select = findTopLevel(t, d, 0, {"SELECT"});
+    if (list.select < 0)
+        return list;
+    qsizetype i = list.select + 1;
+    while (i < t.size() && (t[i].isWord("DISTINCT") || t[i].isWord("ALL")))
+        ++i;
+    list.first = i;
+    list.from = findTopLevel(t, d, i, {"FROM"});
+    const qsizetype end = list.from < 0 ? findTopLevel(t, d, i, {"WHERE", "GROUP", "HAVING", "ORDER", "UNION",
+                                                              "LIMIT"})
+                                        : list.from;
+    const qsizetype stop = end < 0 ? t.size() : end;
+    if (list.from < 0)
+        list.from = stop;
+    qsizetype begin = i;
+    for (qsizetype k = i; k <= stop; ++k) {
+        if (k == stop || (d[k] == 0 && t[k].isSymbol(","))) {
+            SelectList::Item item{begin, k, QString()};
+            if (k - begin >= 3 && t[k - 2].isWord("AS") && t[k - 1].isName()) {
+                item.alias = t[k - 1].text;
+                item.end = k - 2;
+            }
+            if (k > begin)
+                list.items.push_back(item);
+            begin = k + 1;
+        }
+    }
+    return list;
+}
+
+// Tables and saved queries named anywhere in the statement.
+QVector<const TableInfo*> referencedTables(const QVector<Token>& t, const Catalog& catalog)
+{
+    QVector<const TableInfo*> tables;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (!isNameToken(t[i]) || (i > 0 && t[i - 1].isSymbol(".")))
+            continue;
+        if (const TableInfo* table = catalog.find(t[i].text))
+            if (!tables.contains(table))
+                tables.push_back(table);
+    }
+    return tables;
+}
+
+bool isColumnOf(const QVector<const TableInfo*>& tables, const QString& name)
+{
+    return std::any_of(tables.begin(), tables.end(), [&](const TableInfo* t) { return t->column(name); });
+}
+
+// Replaces, in the select list, every bare use of another item's alias by
+// that item's expression in parentheses.
+QVector<Token> substituteAliases(const QVector<Token>& t, const Catalog& catalog)
+{
+    const QVector<int> d = depths(t);
+    const SelectList list = readSelectList(t, d);
+    if (list.select < 0 || list.items.isEmpty())
+        return t;
+    const QVector<const TableInfo*> tables = referencedTables(t, catalog);
+    QHash<QString, int> aliasItem;
+    for (qsizetype i = 0; i < list.items.size(); ++i)
+        if (!list.items[i].alias.isEmpty())
+            aliasItem.insert(foldName(list.items[i].alias), int(i));
+    if (aliasItem.isEmpty())
+        return t;
+
+    std::function<QVector<Token>(int, int)> expand = [&](int item, int level) {
+        const SelectList::Item& it = list.items[item];
+        QVector<Token> out;
+        for (qsizetype k = it.begin; k < it.end; ++k) {
+            const Token& tok = t[k];
+            const bool bare = isNameToken(tok) && !(k > 0 && t[k - 1].isSymbol("."))
+                              && !(k + 1 < t.size() && (t[k + 1].isSymbol(".") || t[k + 1].isSymbol("(")));
+            if (bare && level < 8) {
+                const auto found = aliasItem.constFind(foldName(tok.text));
+                if (found != aliasItem.constEnd() && *found != item && !isColumnOf(tables, tok.text)) {
+                    out.push_back({TokenKind::Symbol, QStringLiteral("(")});
+                    out += expand(*found, level + 1);
+                    out.push_back({TokenKind::Symbol, QStringLiteral(")")});
+                    continue;
+                }
+            }
+            out.push_back(tok);
+        }
+        return out;
+    };
+
+    QVector<Token> out(t.begin(), t.begin() + list.first);
+    for (qsizetype i = 0; i < list.items.size(); ++i) {
+        if (i > 0)
+            out.push_back({TokenKind::Symbol, QStringLiteral(",")});
+        out += expand(int(i), 0);
+        if (!list.items[i].alias.isEmpty()) {
+            out.push_back({TokenKind::Word, QStringLiteral("AS")});
+            out.push_back({TokenKind::Name, list.items[i].alias});
+        }
+    }
+    out += QVector<Token>(t.begin() + list.from, t.end());
+    return out;
+}
+
+// Writes every name the catalog knows as the schema spells it.
+QVector<Token> canonicalNames(const QVector<Token>& t, const Catalog& catalog)
+{
+    const QVector<const TableInfo*> tables = referencedTables(t, catalog);
+    QHash<QString, QString> aliases;
+    for (qsizetype i = 1; i < t.size(); ++i)
+        if (t[i - 1].isWord("AS") && t[i].isName())
+            aliases.insert(foldName(t[i].text), t[i].text);
+
+    auto columnOfReferenced = [&](const QString& name) -> QString {
+        for (const TableInfo* table : tables)
+            for (const ColumnInfo& c : table->columns)
+                if (c.name == name)
+                    return c.name;
+        for (const TableInfo* table : tables)
+            if (const ColumnInfo* c = table->column(name))
+                return c->name;
+        return QString();
+    };
+    auto anyColumn = [&](const QString& name) -> QString {
+        for (const TableInfo& table : catalog.all())
+            if (const ColumnInfo* c = table.column(name))
+                return c->name;
+        return QString();
+    };
+
+    QVector<Token> out = t;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const Token& tok = t[i];
+        if (tok.kind == TokenKind::Word && isKeyword(tok)) {
+            out[i].text = tok.text.toUpper();
+            continue;
+        }
+        if (!tok.isName())
+            continue;
+        const bool qualifier = i + 1 < t.size() && t[i + 1].isSymbol(".");
+        const bool qualified = i >= 2 && t[i - 1].isSymbol(".");
+        const bool function = tok.kind == TokenKind::Word && i + 1 < t.size() && t[i + 1].isSymbol("(")
+                              && !catalog.find(tok.text);
+        const bool aliasDefinition = i > 0 && t[i - 1].isWord("AS");
+        QString canonical;
+        if (aliasDefinition) {
+            canonical = tok.text;
+        } else if (function) {
+            continue;
+        } else if (qualifier) {
+            if (const TableInfo* table = catalog.find(tok.text))
+                canonical = table->name;
+        } else if (qualified) {
+            const TableInfo* table = catalog.find(t[i - 2].text);
+            const ColumnInfo* c = table ? table->column(tok.text) : nullptr;
+            canonical = c ? c->name : anyColumn(tok.text);
+        } else {
+            canonical = columnOfReferenced(tok.text);
+            if (canonical.isEmpty())
+                canonical = aliases.value(foldName(tok.text));
+            if (canonical.isEmpty())
+                if (const TableInfo* table = catalog.find(tok.text))
+                    canonical = table->name;
+            if (canonical.isEmpty())
+                canonical = anyColumn(tok.text);
+        }
+        if (!canonical.isEmpty()) {
+            out[i].kind = TokenKind::Name;
+            out[i].text = canonical;
+        }
+    }
+    return out;
+}
+
+QString isoDate(const QString& literal)
+{
+    const QString s = literal.trimmed();
+    for (const char* format : {"M/d/yyyy", "yyyy/M/d", "yyyy-M-d", "M/d/yy"}) {
+        const QDate d = QDate::fromString(s, QLatin1String(format));
+        if (d.isValid())
+            return d.toString(Qt::ISODate);
+    }
+    throw DbError(QStringLiteral("not a date: #%1#").arg(literal));
+}
+
+QString render(const QVector<Token>& t, qsizetype insertAt = -1, const QString& insertion = QString())
+{
+    QString out;
+    bool glue = true; // no blank before the next token
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (i == insertAt)
+            out += insertion;
+        const Token& tok = t[i];
+        QString piece;
+        switch (tok.kind) {
+        case TokenKind::Word:
+            piece = tok.text.compare(QLatin1String("MOD"), Qt::CaseInsensitive) == 0 ? QStringLiteral("%")
+                                                                                      : tok.text;
+            break;
+        case TokenKind::Name:
+            piece = quoteName(tok.text);
+            break;
+        case TokenKind::String:
+            piece = quoteString(tok.text);
+            break;
+        case TokenKind::Number:
+            piece = tok.text;
+            break;
+        case TokenKind::Date:
+            piece = quoteString(isoDate(tok.text));
+            break;
+        case TokenKind::Symbol:
+            if (tok.text == QLatin1String("/"))
+                piece = QStringLiteral("* 1.0 /");
+            else if (tok.text == QLatin1String("&"))
+                piece = QStringLiteral("||");
+            else
+                piece = tok.text;
+            break;
+        }
+        const bool dot = tok.isSymbol(".");
+        if (!glue && !dot)
+            out += QLatin1Char(' ');
+        out += piece;
+        glue = dot;
+    }
+    if (insertAt == t.size())
+        out += insertion;
+    return out;
+}
+
+SelectShape shapeOf(const QVector<Token>& t, const Catalog& catalog, qsizetype* fromIndex)
+{
+    SelectShape shape;
+    const QVector<int> d = depths(t);
+    const SelectList list = readSelectList(t, d);
+    if (fromIndex)
+        *fromIndex = -1;
+    if (list.select < 0)
+        return shape;
+    const bool distinct = list.select + 1 < t.size() && t[list.select + 1].isWord("DISTINCT");
+    bool aggregate = findTopLevel(t, d, list.select, {"GROUP", "HAVING", "UNION", "INTERSECT", "EXCEPT"}) >= 0;
+    for (qsizetype k = list.first; k < list.from && k + 1 < t.size(); ++k)
+        if (t[k].kind == TokenKind::Word && t[k + 1].isSymbol("(") && isAggregateName(t[k].text))
+            aggregate = true;
+    bool derived = false;
+    if (list.from < t.size() && t[list.from].isWord("FROM")) {
+        if (fromIndex)
+            *fromIndex = list.from;
+        qsizetype end = findTopLevel(t, d, list.from + 1,
+                                     {"WHERE", "GROUP", "HAVING", "ORDER", "UNION", "INTERSECT", "EXCEPT",
+                                      "LIMIT", "WINDOW"});
+        if (end < 0)
+            end = t.size();
+        for (qsizetype k = list.from + 1; k < end; ++k) {
+            const Token& tok = t[k];
+            if (tok.isWord("SELECT"))
+                derived = true;
+            if (!tok.isName() || isKeyword(tok))
+                continue;
+            const Token& prev = t[k - 1];
+            const bool follows = k == list.from + 1 || prev.isWord("JOIN") || prev.isSymbol("(")
+                                 || prev.isSymbol(",");
+            const bool qualifier = k + 1 < end && t[k + 1].isSymbol(".");
+            if (follows && !qualifier) {
+                if (const TableInfo* table = catalog.find(tok.text)) {
+                    shape.fromTables << table->name;
+                    if (table->isView)
+                        shape.joins += table->joins;
+                }
+            }
+            if (qualifier && k + 6 < end && t[k + 2].isName() && t[k + 3].isSymbol("=") && t[k + 4].isName()
+                && t[k + 5].isSymbol(".") && t[k + 6].isName()) {
+                const TableInfo* left = catalog.find(tok.text);
+                const TableInfo* right = catalog.find(t[k + 4].text);
+                const ColumnInfo* lc = left ? left->column(t[k + 2].text) : nullptr;
+                const ColumnInfo* rc = right ? right->column(t[k + 6].text) : nullptr;
+                if (lc && rc)
+                    shape.joins.push_back({left->name, lc->name, right->name, rc->name});
+            }
+        }
+    }
+    shape.rowsAreBaseRows = !distinct && !aggregate && !derived && !shape.fromTables.isEmpty();
+    return shape;
+}
+
+}
+
+TranslatedStatement translateStatement(const QString& text, const Catalog& catalog)
+{
+    QVector<Token> t = tokenize(text, Dialect::Program);
+    while (!t.isEmpty() && t.last().isSymbol(";"))
+        t.removeLast();
+    t.erase(std::remove_if(t.begin(), t.end(), [](const Token& x) { return x.isWord("DISTINCTROW"); }), t.end());
+    if (t.isEmpty())
+        throw DbError(QStringLiteral("empty statement"));
+
+    TranslatedStatement result;
+    const Token& first = t.first();
+    if (first.isWord("SELECT") || first.isSymbol("("))
+        result.kind = StatementKind::Select;
+    else if (first.isWord("INSERT"))
+        result.kind = StatementKind::Insert;
+    else if (first.isWord("UPDATE"))
+        result.kind = StatementKind::Update;
+    else if (first.isWord("DELETE"))
+        result.kind = StatementKind::Delete;
+
+    // The original dialect allows "DELETE * FROM t" and "DELETE t.* FROM t".
+    if (result.kind == StatementKind::Delete) {
+        qsizetype from = 1;
+        while (from < t.size() && !t[from].isWord("FROM"))
+            ++from;
+        if (from < t.size())
+            t.erase(t.begin() + 1, t.begin() + from);
+    }
+
+    if (result.kind == StatementKind::Select)
+        t = substituteAliases(t, catalog);
+    t = canonicalNames(t, catalog);
+    result.sql = render(t);
+    if (result.kind != StatementKind::Select)
+        return result;
+
+    qsizetype fromIndex = -1;
+    result.shape = shapeOf(t, catalog, &fromIndex);
+    if (result.shape.rowsAreBaseRows && fromIndex > 0) {
+        QString keys;
+        for (const QString& name : result.shape.fromTables) {
+            const TableInfo* table = catalog.find(name);
+            if (!table || table->isView || keys.contains(quoteName(HiddenKeyPrefix + name)))
+                continue;
+            keys += QStringLiteral(", %1.%2 AS %3")
+                        .arg(quoteName(name), quoteName(table->keyColumn), quoteName(HiddenKeyPrefix + name));
+        }
+        if (!keys.isEmpty())
+            result.sqlWithKeys = render(t, fromIndex, keys);
+    }
+    return result;
+}
+
+SelectShape analyseSchemaSelect(const QString& createViewSql, const Catalog& catalog)
+{
+    QVector<Token> t = tokenize(createViewSql, Dialect::Sqlite);
+    const auto select = std::find_if(t.begin(), t.end(), [](const Token& x) { return x.isWord("SELECT"); });
+    if (select == t.end())
+        return {};
+    t.erase(t.begin(), select);
+    while (!t.isEmpty() && t.last().isSymbol(";"))
+        t.removeLast();
+    return shapeOf(canonicalNames(t, catalog), catalog, nullptr);
+}
+
+}
