@@ -5,8 +5,10 @@
 
 #include "frame/forms/Form_Aisatsu.h"
 #include "frame/forms/Form_version.h"
+#include "platform/db/Database.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -48,7 +50,13 @@ class Pictures : public ProgramFixture {};
 
 TEST_F(Pictures, LauncherGreetingAndVersionWindowInTheMainWindow)
 {
+    // A database with a few stored nights, so that the counter shows them.
+    QFile club(QStringLiteral(SKV_FIXTURE_DIR "/db/club_nights.sql"));
+    ASSERT_TRUE(club.open(QIODevice::ReadOnly));
+    dao::Database::Open(QStringLiteral("skorvik.mdb"))->ExecuteScript(QString::fromUtf8(club.readAll()));
+
     Form_menu& menu = start();
+    EXPECT_EQ(launcher().Lbl_all_data->text(), QStringLiteral("14"));
     menu.resize(Twips::ToPixelsX(12300), Twips::ToPixelsY(7800));
     QApplication::processEvents();
     expectTextsFit(launcher());
