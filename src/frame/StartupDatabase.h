@@ -7,11 +7,11 @@
 // the table is missing: the database is then of an older layout.
 bool StartupDatabaseCheck();
 
-// Season range scan, run only while SrsMax is 1: every row of `シーズン` in
+// Season range scan (start-up runs it only while SrsMax is 1): every row of `シーズン` in
 // table order; an `シーズンID` above SrsMax becomes SrsMax, then one below SrsMin
 // becomes SrsMin. A table that cannot be read leaves both as they are.
 void ScanSeasonRange();
 
-// Match range scan, run only while SiaiMax is 1: the same over `試合` and its
+// Match range scan (start-up runs it only while SiaiMax is 1): the same over `試合` and its
 // `試合ID`, updating SiaiMax and SiaiMin.
 void ScanMatchRange();

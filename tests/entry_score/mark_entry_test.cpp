@@ -269,3 +269,35 @@ TEST_F(SheetFixture, ArrowsRunTheRackConversionFirst)
     EXPECT_EQ(calls, (std::vector<int>{2, 2}));
     EXPECT_EQ(CurBox, 1);
 }
+
+// A first ball typed again over an open frame must not leave a frame of more
+// than ten pins: the second count that no longer fits is taken out.
+TEST_F(SheetFixture, FirstBallTypedAgainDropsASecondCountThatNoLongerFits)
+{
+    struct Case {
+        const char* steps;
+        int firstBox;
+        uint8_t first, second;
+        int frameScore;
+    } cases[] = {
+        {"7 2 @0 9", 0, 9, MarkCode::Empty, 9},       // 9 + 2 > 10: the 2 goes
+        {"7 2 @0 8", 0, 8, MarkCode::Empty, 8},      // 8 + 2 = 10 needs the spare button: goes too
+        {"7 2 @0 5", 0, 5, 2, 7},                    // still fits: kept
+        {"7 / @0 9", 0, 9, MarkCode::Spare, 10},     // a spare takes the rest: kept
+        {"G 9 @0 F", 0, 21, 9, 9},                   // a foul felled nothing: kept
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        enter(c.steps);
+        EXPECT_EQ(rec().BoxCode[c.firstBox], c.first) << c.steps;
+        EXPECT_EQ(rec().BoxCode[c.firstBox + 1], c.second) << c.steps;
+        EXPECT_EQ(rec().FrameScore[1], c.frameScore) << c.steps;
+    }
+
+    // The tenth frame: 7 2, then 9 over the 7 empties boxes 19 and 20.
+    SetUp();
+    enter("X X X X X X X X X 7 2 @18 9");
+    EXPECT_EQ(rec().BoxCode[18], 9);
+    EXPECT_EQ(rec().BoxCode[19], MarkCode::Empty);
+    EXPECT_EQ(rec().BoxCode[20], MarkCode::Empty);
+}

@@ -1,6 +1,7 @@
 // The main window: start-up in its order, refusal of a second copy, and the
 // exit confirmation with what it saves.
 #include "frame/StartupSettings.h"
+#include "frame/forms/Form_Start.h"
 #include "frame/forms/Form_menu.h"
 #include "platform/gui/ChildWindow.h"
 #include "platform/gui/ProgramEnd.h"
@@ -46,17 +47,6 @@ public:
     }
 protected:
     void Form_Unload(int&) override { ++childUnloads; }
-};
-
-// Stands for the launcher, whose position the main window saves at exit.
-class LauncherStandIn : public ChildForm<LauncherStandIn> {
-public:
-    LauncherStandIn()
-        : ChildForm({.name = QStringLiteral("Form_Start"), .caption = QStringLiteral("　メニュー画面"),
-                     .positionPrefix = QStringLiteral("start"), .savePosition = PositionSave::Never,
-                     .clientWidth = 5535, .clientHeight = 2985})
-    {
-    }
 };
 
 struct IniEntry {
@@ -183,8 +173,8 @@ TEST_F(MainWindow, ExitWithOkSavesExactlyTheFrameValuesAndEndsWithoutUnloadingCh
     Form_menu& menu = Form_menu::instance();
     menu.show();
     Form_Night::instance().Show();
-    LauncherStandIn::instance().Show();
-    LauncherStandIn::instance().Move(300, 400);
+    Form_Start::instance().Show(); // loaded by the start-up
+    Form_Start::instance().Move(300, 400);
     SrsMax = 7;
     SrsMin = 2;
     SiaiMax = 40;
@@ -220,6 +210,7 @@ TEST_F(MainWindow, ExitWithOkSavesExactlyTheFrameValuesAndEndsWithoutUnloadingCh
 TEST_F(MainWindow, ExitWithoutLauncherSavesNoLauncherKeys)
 {
     Form_menu::instance();
+    ASSERT_TRUE(Form_Start::unload());
     UiScript::AnswerMsgBox(Ui::Answer::Ok);
     Form_menu::instance().Unload();
     EXPECT_TRUE(ProgramEnd::HasEnded());
@@ -254,6 +245,7 @@ TEST_F(MainWindow, ActiveChildMenusShowInTheMainMenuBar)
     Form_menu& menu = Form_menu::instance();
     menu.resize(Twips::ToPixelsX(9000), Twips::ToPixelsY(5400));
     menu.show();
+    Form_Start::instance().Hide();
     EXPECT_TRUE(menu.menuBar()->actions().isEmpty()); // no menu of its own
     Form_Night::instance().Show();
     QStringList captions;

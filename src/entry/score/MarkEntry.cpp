@@ -53,6 +53,12 @@ void ScoreSheetModel::applyFrameRules(int b, int code)
         const int sum = r.BoxCode[other] + code;
         return sum >= 10 && sum <= 18;
     };
+    // The count in `second` with the count just entered before it felled ten
+    // or more pins: the two can no longer stand together.
+    auto secondCountNoLongerFits = [&](int second) {
+        const int other = r.BoxCode[second];
+        return other >= 1 && other <= 9 && code <= 9 && code + other >= 10;
+    };
     auto clearBox = [&](int box) {
         setBoxText(box, markCaption(Empty));
         r.BoxCode[box] = Empty;
@@ -66,6 +72,10 @@ void ScoreSheetModel::applyFrameRules(int b, int code)
         } else if (code == Miss || code == Spare || code == Empty) {
             refuse();
         } else {
+            // A first ball typed again over a frame can leave a second count
+            // that no longer fits (7 2, then 9 over the 7): the frame would
+            // score eleven pins. The second ball goes, as after a strike.
+            if (secondCountNoLongerFits(b + 1)) clearBox(b + 1);
             focusNext();
         }
     } else if (b < 18) { // second ball, frames 1..9
@@ -80,6 +90,10 @@ void ScoreSheetModel::applyFrameRules(int b, int code)
             refuse();
         } else {
             if (code == Strike) r.PinsLeft[18] = 0;
+            else if (secondCountNoLongerFits(19)) {
+                clearBox(19);
+                clearBox(20);
+            }
             focusTo(19);
         }
     } else if (b == 19 && r.BoxCode[18] == Strike) { // first ball of a new rack
@@ -96,8 +110,12 @@ void ScoreSheetModel::applyFrameRules(int b, int code)
     } else if (b == 19) { // second ball of the tenth frame
         if (code == Gutter || code == Strike) refuse();
         else if (code == Spare) focusTo(20);
-        else if (code == Foul) focusNext();
-        else if (sumRefused(18)) refuse();
+        else if (code == Foul) {
+            // A foul is no spare either: the frame is open and a third ball
+            // left from an earlier entry must not count.
+            clearBox(20);
+            focusNext();
+        } else if (sumRefused(18)) refuse();
         else clearBox(20); // open tenth frame: no third ball
     } else { // box 20
         const bool strike18 = r.BoxCode[18] == Strike;

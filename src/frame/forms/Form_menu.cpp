@@ -1,6 +1,7 @@
 #include "frame/forms/Form_menu.h"
 
 #include "frame/StartupDatabase.h"
+#include "frame/forms/Form_Start.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/ChildWindow.h"
 #include "platform/gui/ProgramEnd.h"
@@ -78,8 +79,9 @@ void Form_menu::MDIForm_Load()
 
 void Form_menu::OpenLauncher()
 {
-    // Loads the launcher Form_Start, which shows itself inside this window,
-    // restores its position and counts the stored games. Not built yet.
+    // Loading the launcher restores its position and counts the stored games;
+    // like every child window it is shown inside this window at once.
+    Form_Start::instance().Show();
 }
 
 void Form_menu::Unload()
@@ -113,7 +115,7 @@ void Form_menu::MDIForm_QueryUnload(int& Cancel)
     SettingsStore::SaveSetting(setting, QStringLiteral("height"), SettingText::FromSingle(Height()));
     SettingsStore::SaveSetting(setting, QStringLiteral("width"), SettingText::FromSingle(Width()));
     // The launcher saves nothing itself: its position is kept here.
-    if (ChildWindow* launcher = LoadedChild(QStringLiteral("Form_Start"))) {
+    if (Form_Start* launcher = Form_Start::loadedInstance()) {
         SettingsStore::SaveSetting(QStringLiteral("Form"), QStringLiteral("start_Top"),
                                    SettingText::FromSingle(launcher->Top()));
         SettingsStore::SaveSetting(QStringLiteral("Form"), QStringLiteral("start_left"),

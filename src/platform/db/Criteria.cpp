@@ -18,7 +18,7 @@ struct Criteria::Node {
     struct Operand {
         int field = -1;
         QVariant value;
-        QVariant get(const QVector<QVariant>& row) const { return field >= 0 ? row.value(field) : value; }
+        QVariant get(const RowValue& row) const { return field >= 0 ? row(field) : value; }
     };
     Operand a, b, c;
     QString op;
@@ -236,7 +236,7 @@ private:
 
 bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
-bool evaluate(const Node& n, const QVector<QVariant>& row)
+bool evaluate(const Node& n, const RowValue& row)
 {
     switch (n.type) {
     case Node::And:
@@ -287,7 +287,7 @@ Criteria::Criteria(const QString& text, const FieldResolver& resolve) : root_(Pa
 Criteria::~Criteria() = default;
 Criteria::Criteria(Criteria&&) noexcept = default;
 
-bool Criteria::matches(const QVector<QVariant>& row) const
+bool Criteria::matches(const RowValue& row) const
 {
     return evaluate(*root_, row);
 }
@@ -318,10 +318,10 @@ SortOrder::SortOrder(const QString& text, const FieldResolver& resolve)
     }
 }
 
-int SortOrder::compare(const QVector<QVariant>& a, const QVector<QVariant>& b) const
+int SortOrder::compare(const RowValue& a, const RowValue& b) const
 {
     for (const Key& key : keys_) {
-        const int c = compareValues(a.value(key.field), b.value(key.field));
+        const int c = compareValues(a(key.field), b(key.field));
         if (c != 0)
             return key.descending ? -c : c;
     }

@@ -17,6 +17,8 @@ namespace dao {
 
 // Returns the position of a field in a row; throws DbError for a name the set lacks.
 using FieldResolver = std::function<int(const QString& name)>;
+// Returns the value of a row at a position.
+using RowValue = std::function<QVariant(int position)>;
 
 class Criteria {
 public:
@@ -24,7 +26,7 @@ public:
     Criteria(const QString& text, const FieldResolver& resolve);
     ~Criteria();
     Criteria(Criteria&&) noexcept;
-    bool matches(const QVector<QVariant>& row) const;
+    bool matches(const RowValue& row) const;
 
     struct Node;
 
@@ -38,7 +40,7 @@ public:
     SortOrder(const QString& text, const FieldResolver& resolve);
     bool isEmpty() const { return keys_.isEmpty(); }
     // Negative, zero or positive as row a sorts before, with or after row b.
-    int compare(const QVector<QVariant>& a, const QVector<QVariant>& b) const;
+    int compare(const RowValue& a, const RowValue& b) const;
 
 private:
     struct Key {

@@ -26,7 +26,8 @@ Database::~Database()
 std::shared_ptr<Database> Database::connect(const QString& path, bool create)
 {
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // A connection is used by one thread only (the program has one), so it needs no mutex of its own.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr) != SQLITE_OK) {
         const QString message = db ? engineMessage(db) : QStringLiteral("out of memory");
         sqlite3_close_v2(db);

@@ -9,7 +9,17 @@
 //
 // Every failure throws dao::DbError. A Database is one connection; the
 // recordsets opened from it keep it alive. Every connection gets the text
-// collation and First of SqlExtensions, foreign keys and a busy timeout.
+// collation and First of SqlExtensions, foreign keys and a busy timeout. A
+// connection belongs to the one thread that opened it.
+//
+// A night is stored in one transaction on one Database: BeginTrans, the
+// appends, the reads of what was appended (other connections see nothing
+// before CommitTrans), CommitTrans; a failure or a crash before the commit
+// leaves no part of the night behind.
+//
+// Every set reads its rows when it opens; to look up one row of a large table
+// (the フレーム row of a game) open a statement with the condition rather
+// than the whole table with FindFirst.
 #include "platform/db/Catalog.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"

@@ -68,18 +68,25 @@ bool Recordset::Updatable() const
 
 // ---- reading --------------------------------------------------------------
 
-QString Recordset::bookmarkOf(const QVector<QVariant>& values)
+// A row with base rows is marked by their keys, so its bookmark outlives a
+// Requery; other rows by their number in the set.
+QString Recordset::bookmarkOf(const Row& row) const
 {
-    if (keyColumn_.isEmpty())
-        return QStringLiteral("s%1").arg(++serial_);
-    QStringList tables = keyColumn_.keys();
-    tables.sort();
-    QStringList parts;
-    for (const QString& table : tables) {
-        const QVariant& v = values.value(keyColumn_.value(table));
-        parts << (isNull(v) ? QStringLiteral("~") : v.toString());
+    if (bookmarkKeys_.isEmpty())
+        return QStringLiteral("s%1").arg(row.serial);
+    QString mark = QStringLiteral("k");
+    for (int i = 0; i < bookmarkKeys_.size(); ++i) {
+        const QVariant v = row.values.value(bookmarkKeys_[i]);
+        if (i > 0)
+            mark += QLatin1Char('|');
+        mark += isNull(v) ? QStringLiteral("~") : v.toString();
     }
-    return QLatin1Char('k') + parts.join(QLatin1Char('|'));
+    return mark;
+}
+
+QVariant Recordset::valueAt(const Row& row, int column) const
+{
+    return readValue(columns_[column].kind, row.values.value(column));
 }
 
 QVector<Recordset::Row> Recordset::readRows(const QString& sql, const QVector<QVariant>& parameters, bool describe)
@@ -119,23 +126,26 @@ QVector<Recordset::Row> Recordset::readRows(const QString& sql, const QVector<QV
             columns_.push_back(c);
         }
         // Columns of one name from different tables are named "table.column".
+        QVector<int> repeated;
         for (int i : visible_) {
             int same = 0;
             for (int j : visible_)
                 if (sameName(columns_[i].name, columns_[j].name))
                     ++same;
             if (same > 1 && !columns_[i].originTable.isEmpty())
-                columns_[i].name = columns_[i].originTable + QLatin1Char('.') + columns_[i].name;
+                repeated << i;
         }
+        for (int i : repeated)
+            columns_[i].name = columns_[i].originTable + QLatin1Char('.') + columns_[i].name;
+        QStringList tables = keyColumn_.keys();
+        tables.sort();
+        bookmarkKeys_.clear();
+        for (const QString& t : tables)
+            bookmarkKeys_ << keyColumn_.value(t);
     }
     QVector<Row> rows;
-    while (statement.step()) {
-        Row row;
-        row.values.resize(count);
-        for (int i = 0; i < count; ++i)
-            row.values[i] = readValue(columns_.value(i).kind, statement.value(i));
-        rows.push_back(std::move(row));
-    }
+    while (statement.step())
+        rows.push_back(Row{PackedRow::fromStatement(statement.handle()), ++serial_});
     return rows;
 }
 
@@ -147,16 +157,17 @@ void Recordset::load()
     for (const QString& filter : filters_) {
         const Criteria criteria(filter, resolver);
         rows_.erase(std::remove_if(rows_.begin(), rows_.end(),
-                                   [&](const Row& r) { return !criteria.matches(r.values); }),
+                                   [&](const Row& r) {
+                                       return !criteria.matches([&](int c) { return valueAt(r, c); });
+                                   }),
                     rows_.end());
     }
     if (!appliedSort_.trimmed().isEmpty()) {
         const SortOrder order(appliedSort_, resolver);
-        std::stable_sort(rows_.begin(), rows_.end(),
-                         [&](const Row& a, const Row& b) { return order.compare(a.values, b.values) < 0; });
+        std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) {
+            return order.compare([&](int c) { return valueAt(a, c); }, [&](int c) { return valueAt(b, c); }) < 0;
+        });
     }
-    for (Row& row : rows_)
-        row.bookmark = bookmarkOf(row.values);
     pos_ = rows_.isEmpty() ? -1 : 0;
     currentDeleted_ = false;
 }
@@ -209,7 +220,13 @@ int Recordset::FieldIndex(const QString& name) const
                 found << int(i);
         }
     }
-    if (found.size() == 1)
+    // One base column selected twice is the same field.
+    const auto sameOrigin = [&](int i) {
+        const Column& a = columns_[visible_[found.first()]];
+        const Column& b = columns_[visible_[i]];
+        return !a.originTable.isEmpty() && a.originTable == b.originTable && a.originColumn == b.originColumn;
+    };
+    if (found.size() == 1 || (!found.isEmpty() && std::all_of(found.begin(), found.end(), sameOrigin)))
         return found.first();
     if (found.isEmpty())
         throw DbError(QStringLiteral("Item not found in this collection: %1").arg(name));
@@ -245,7 +262,7 @@ QVariant Recordset::Field(int index) const
     if (mode_ != EditMode::None)
         return buffer_[visible_[index]];
     requireCurrent();
-    return rows_[pos_].values[visible_[index]];
+    return valueAt(rows_[pos_], visible_[index]);
 }
 
 bool Recordset::FieldUpdatable(int index) const
@@ -333,7 +350,8 @@ void Recordset::MoveLast()
 
 void Recordset::MoveNext()
 {
-    if (AtEOF())
+    // A deleted row is still a position: moving on from the last one reaches EOF.
+    if (AtEOF() && !currentDeleted_)
         noCurrentRecord();
     dropEdit();
     if (currentDeleted_)
@@ -344,7 +362,7 @@ void Recordset::MoveNext()
 
 void Recordset::MovePrevious()
 {
-    if (AtBOF())
+    if (AtBOF() && !currentDeleted_)
         noCurrentRecord();
     dropEdit();
     currentDeleted_ = false;
@@ -382,13 +400,13 @@ void Recordset::SetAbsolutePosition(int position)
 QString Recordset::Bookmark() const
 {
     requireCurrent();
-    return rows_[pos_].bookmark;
+    return bookmarkOf(rows_[pos_]);
 }
 
 void Recordset::SetBookmark(const QString& bookmark)
 {
     for (qsizetype i = 0; i < rows_.size(); ++i) {
-        if (rows_[i].bookmark == bookmark) {
+        if (bookmarkOf(rows_[i]) == bookmark) {
             dropEdit();
             pos_ = int(i);
             currentDeleted_ = false;
@@ -409,7 +427,7 @@ void Recordset::find(const QString& text, int start, int step)
 {
     const Criteria criteria(text, [this](const QString& name) { return resolveField(name); });
     for (int i = start; i >= 0 && i < rows_.size(); i += step) {
-        if (criteria.matches(rows_[i].values)) {
+        if (criteria.matches([&](int c) { return valueAt(rows_[i], c); })) {
             dropEdit();
             pos_ = i;
             currentDeleted_ = false;
@@ -442,7 +460,9 @@ void Recordset::Edit()
     requireCurrent();
     dropEdit();
     mode_ = EditMode::Edit;
-    buffer_ = rows_[pos_].values;
+    buffer_.resize(columns_.size());
+    for (int i = 0; i < columns_.size(); ++i)
+        buffer_[i] = valueAt(rows_[pos_], i);
     changed_ = QVector<bool>(columns_.size(), false);
 }
 
@@ -497,7 +517,7 @@ QStringList Recordset::ownTables() const
     return own.isEmpty() ? all : own;
 }
 
-QVector<QVariant> Recordset::reread(const QHash<QString, QVariant>& keys)
+bool Recordset::reread(const QHash<QString, QVariant>& keys, PackedRow* row)
 {
     QStringList tables;
     for (const QString& t : ownTables())
@@ -508,7 +528,7 @@ QVector<QVariant> Recordset::reread(const QHash<QString, QVariant>& keys)
             if (!isNull(it.value()))
                 tables << it.key();
     if (tables.isEmpty())
-        return {};
+        return false;
     QStringList conditions;
     QVector<QVariant> parameters;
     for (const QString& t : tables) {
@@ -517,7 +537,25 @@ QVector<QVariant> Recordset::reread(const QHash<QString, QVariant>& keys)
     }
     const QString sql = QStringLiteral("SELECT * FROM (%1) WHERE %2").arg(plan_->sql, conditions.join(QLatin1String(" AND ")));
     const QVector<Row> rows = readRows(sql, parameters, false);
-    return rows.isEmpty() ? QVector<QVariant>() : rows.first().values;
+    if (rows.isEmpty())
+        return false;
+    *row = rows.first().values;
+    return true;
+}
+
+// Whether an edit changed a column that a join condition of the set reads, so
+// that the looked-up fields of the row (a name beside an ID) change with it.
+bool Recordset::joinsDependOnChanges() const
+{
+    for (qsizetype i = 0; i < columns_.size(); ++i) {
+        if (!changed_[i])
+            continue;
+        for (const JoinEquality& j : plan_->joins)
+            if ((j.leftTable == columns_[i].originTable && j.leftColumn == columns_[i].originColumn)
+                || (j.rightTable == columns_[i].originTable && j.rightColumn == columns_[i].originColumn))
+                return true;
+    }
+    return false;
 }
 
 void Recordset::storeEdit()
@@ -525,7 +563,7 @@ void Recordset::storeEdit()
     const Catalog& catalog = db_->catalog();
     QHash<QString, QVariant> keys;
     for (auto it = keyColumn_.constBegin(); it != keyColumn_.constEnd(); ++it)
-        keys.insert(it.key(), rows_[pos_].values[it.value()]);
+        keys.insert(it.key(), valueAt(rows_[pos_], it.value()));
     QStringList tables;
     for (qsizetype i = 0; i < columns_.size(); ++i)
         if (changed_[i] && !tables.contains(columns_[i].originTable))
@@ -557,15 +595,17 @@ void Recordset::storeEdit()
             throw DbError(QStringLiteral("The row of %1 no longer exists.").arg(t));
         keys[t] = newKey;
     }
-    QVector<QVariant> values = reread(keys);
-    if (values.isEmpty()) {
-        // The row no longer meets the source's condition; it stays in the set as edited.
-        values = buffer_;
+    // The row is read again when its looked-up fields may have changed; a row
+    // that no longer meets the source's condition stays in the set as edited.
+    PackedRow stored;
+    if (!joinsDependOnChanges() || !reread(keys, &stored)) {
+        QVector<QVariant> values = buffer_;
         for (auto it = keyColumn_.constBegin(); it != keyColumn_.constEnd(); ++it)
             values[it.value()] = keys.value(it.key());
+        stored = PackedRow::fromValues(values);
     }
-    rows_[pos_].values = values;
-    lastModified_ = rows_[pos_].bookmark;
+    rows_[pos_].values = stored;
+    lastModified_ = bookmarkOf(rows_[pos_]);
 }
 
 void Recordset::storeAppend()
@@ -624,17 +664,17 @@ void Recordset::storeAppend()
         own.insert(table->keyColumn, key);
         keys.insert(t, key);
     }
-    QVector<QVariant> values = reread(keys);
-    if (values.isEmpty()) {
-        values = buffer_;
+    PackedRow stored;
+    if (!reread(keys, &stored)) {
+        QVector<QVariant> values = buffer_;
         for (auto it = keyColumn_.constBegin(); it != keyColumn_.constEnd(); ++it)
             values[it.value()] = keys.value(it.key());
+        stored = PackedRow::fromValues(values);
     }
-    Row row{values, bookmarkOf(values)};
-    rows_.push_back(row);
+    rows_.push_back(Row{stored, ++serial_});
     pos_ = int(rows_.size()) - 1;
     currentDeleted_ = false;
-    lastModified_ = row.bookmark;
+    lastModified_ = bookmarkOf(rows_.last());
 }
 
 void Recordset::Delete()
@@ -645,7 +685,7 @@ void Recordset::Delete()
     const Catalog& catalog = db_->catalog();
     QStringList tables;
     for (const QString& t : ownTables())
-        if (!isNull(rows_[pos_].values[keyColumn_.value(t)]))
+        if (!isNull(valueAt(rows_[pos_], keyColumn_.value(t))))
             tables << t;
     if (tables.isEmpty())
         throw DbError(QStringLiteral("The record has no row that could be deleted."));
@@ -654,7 +694,7 @@ void Recordset::Delete()
         const TableInfo* table = catalog.find(t);
         SqlStatement remove(db_->handle(), QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                                                .arg(quoteName(t), quoteName(table->keyColumn)));
-        remove.bind(1, rows_[pos_].values[keyColumn_.value(t)]);
+        remove.bind(1, valueAt(rows_[pos_], keyColumn_.value(t)));
         remove.step();
     }
     savepoint.commit();

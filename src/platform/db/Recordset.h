@@ -13,10 +13,13 @@
 //
 // Writing: AddNew or Edit, SetField, then Update stores the row (or throws
 // and stores nothing, leaving the edit open for correction); moving to
-// another row or CancelUpdate drops a pending edit. After an Update the
-// stored row is current and re-read, so counters numbered by the engine and
-// the names a saved query looks up are readable at once; LastModified gives
-// its bookmark too. An appended row is placed at the end of the set.
+// another row or CancelUpdate drops a pending edit (CancelUpdate without one
+// does nothing). SetField converts the value for its column at once and
+// throws when the column refuses it (FieldValue). After an Update the stored
+// row is current; an appended row, and an edited one whose join keys changed,
+// is read again, so counters numbered by the engine and the names a saved
+// query looks up are readable at once. LastModified gives its bookmark too.
+// An appended row is placed at the end of the set.
 //
 // Through a saved query or statement that joins tables: an edit writes each
 // field into the row of the field's own table; an append creates a row in
@@ -30,6 +33,7 @@
 // two columns of a statement share a name they are named "table.column"
 // ("マーク.試合ID"), as the original engine named them.
 #include "platform/db/Catalog.h"
+#include "platform/db/PackedRow.h"
 
 #include <QHash>
 #include <QString>
@@ -123,24 +127,25 @@ private:
         QString keyTable;      // hidden key column: the table whose key it carries
     };
     struct Row {
-        QVector<QVariant> values; // every result column, hidden keys included
-        QString bookmark;
+        PackedRow values; // every result column, hidden keys included
+        qint64 serial = 0;
     };
 
     Recordset(std::shared_ptr<Database> db, std::shared_ptr<const SourcePlan> plan, RecordsetType type,
               QStringList filters, QString sort);
     void load();
     QVector<Row> readRows(const QString& sql, const QVector<QVariant>& parameters, bool describe);
-    QString bookmarkOf(const QVector<QVariant>& values);
+    QString bookmarkOf(const Row& row) const;
+    QVariant valueAt(const Row& row, int column) const;
     void requireCurrent() const;
     void requireUpdatable() const;
     bool hasCurrent() const;
     void dropEdit();
     int resolveField(const QString& name) const; // position among all result columns
-    QVector<QVariant> rowForCriteria(const QVector<QVariant>& values) const;
     void find(const QString& criteria, int start, int step);
     std::unique_ptr<Recordset> openChild(RecordsetType type);
-    QVector<QVariant> reread(const QHash<QString, QVariant>& keys);
+    bool reread(const QHash<QString, QVariant>& keys, PackedRow* row);
+    bool joinsDependOnChanges() const;
     void storeEdit();
     void storeAppend();
     bool isLookupTable(const QString& table) const;
@@ -156,6 +161,7 @@ private:
     QVector<Column> columns_;          // every result column
     QVector<int> visible_;             // positions of the visible columns
     QHash<QString, int> keyColumn_;    // base table -> position of its hidden key
+    QVector<int> bookmarkKeys_;        // hidden keys in the order bookmarks write them
     QVector<Row> rows_;
     qint64 serial_ = 0;
 

@@ -31,6 +31,7 @@ public:
     QString originTable(int column) const;   // empty for an expression
     QString originColumn(int column) const;
     QString declaredType(int column) const;
+    sqlite3_stmt* handle() const { return stmt_; }
 
 private:
     sqlite3* db_;

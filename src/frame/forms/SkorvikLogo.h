@@ -1,0 +1,13 @@
+#pragma once
+// The program's logo as the picture boxes of the launcher and the greeting
+// show it: a bowling pin and a ball beside the name "Skorvik32". It is drawn,
+// not loaded, so it scales with the box and needs no picture file.
+#include <QWidget>
+
+class SkorvikLogo : public QWidget {
+public:
+    explicit SkorvikLogo(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,99 @@
+#include "frame/forms/WindowOpeners.h"
+
+namespace {
+
+std::function<void(const QString&)>& watcher()
+{
+    static std::function<void(const QString&)> w;
+    return w;
+}
+
+void reached(const char* opener)
+{
+    if (watcher())
+        watcher()(QString::fromLatin1(opener));
+}
+
+} // namespace
+
+void WindowOpeners::SetWatcher(std::function<void(const QString&)> w)
+{
+    watcher() = std::move(w);
+}
+
+bool WindowOpeners::OpenNightSetup()
+{
+    reached("OpenNightSetup");
+    return false;
+}
+
+bool WindowOpeners::OpenSettings()
+{
+    reached("OpenSettings");
+    return false;
+}
+
+bool WindowOpeners::OpenScoreEditor()
+{
+    reached("OpenScoreEditor");
+    return false;
+}
+
+void WindowOpeners::CloseScoreEditor()
+{
+    reached("CloseScoreEditor");
+}
+
+bool WindowOpeners::OpenStandings()
+{
+    reached("OpenStandings");
+    return false;
+}
+
+bool WindowOpeners::OpenPlayerRecords()
+{
+    reached("OpenPlayerRecords");
+    return false;
+}
+
+bool WindowOpeners::OpenScoreBook()
+{
+    reached("OpenScoreBook");
+    return false;
+}
+
+bool WindowOpeners::OpenMatchStatistics()
+{
+    reached("OpenMatchStatistics");
+    return false;
+}
+
+bool WindowOpeners::OpenFlashReport()
+{
+    reached("OpenFlashReport");
+    return false;
+}
+
+bool WindowOpeners::OpenPlayerRegistry()
+{
+    reached("OpenPlayerRegistry");
+    return false;
+}
+
+bool WindowOpeners::OpenSeasonRegistry()
+{
+    reached("OpenSeasonRegistry");
+    return false;
+}
+
+bool WindowOpeners::OpenHandicapRegistry()
+{
+    reached("OpenHandicapRegistry");
+    return false;
+}
+
+bool WindowOpeners::OpenTrendGraph()
+{
+    reached("OpenTrendGraph");
+    return false;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The one place through which the launcher opens the windows of the other
+// parts of the program. Each function shows its window modeless inside the
+// main window and tells whether a window was opened; while a window is not
+// part of the program yet, its function opens nothing and gives false, so the
+// caller can fall back (the launcher shows itself again, the busy window goes
+// away). Adding a window means filling in its function here.
+#include <QString>
+
+#include <functional>
+
+namespace WindowOpeners {
+
+bool OpenNightSetup();        // night set-up Form_Siai
+bool OpenSettings();          // settings dialog Form_Settei
+bool OpenScoreEditor();       // score data editor Form_edit
+void CloseScoreEditor();      // unloads Form_edit when it is open (it saves its position)
+bool OpenStandings();         // standings Form_Seiseki
+bool OpenPlayerRecords();     // individual records Form_Kojin (hides the busy window when active)
+bool OpenScoreBook();         // score book Form_Score
+bool OpenMatchStatistics();   // per-match statistics Form_siaiSeiseki
+bool OpenFlashReport();       // flash report Form_sokuho
+bool OpenPlayerRegistry();    // player registry Form_NewPlayer
+bool OpenSeasonRegistry();    // season registry form_srs
+bool OpenHandicapRegistry();  // handicap registry form_HDCP
+bool OpenTrendGraph();        // per-season trend graph Form_ana_kojin
+
+// Tests: every call of a function above is reported with the function's name
+// ("OpenStandings") before it acts. An empty watcher reports nothing.
+void SetWatcher(std::function<void(const QString&)> watcher);
+
+}
