@@ -13,9 +13,9 @@
 
 namespace {
 
-class Form_Start : public ChildForm<Form_Start> {
+class LauncherStandIn : public ChildForm<LauncherStandIn> {
 public:
-    Form_Start() : ChildForm({.name = QStringLiteral("Form_Start"), .caption = QStringLiteral("　メニュー画面")}) {}
+    LauncherStandIn() : ChildForm({.name = QStringLiteral("Form_Start"), .caption = QStringLiteral("　メニュー画面")}) {}
 };
 
 class NightRoad : public NightTest {};
@@ -23,7 +23,7 @@ class NightRoad : public NightTest {};
 TEST_F(NightRoad, SetUpThenLineupWithKnownPlayersANewcomerAndAMissingHandicap)
 {
     MaxGame = 2; // three games a night
-    Form_Start::instance().Hide();
+    LauncherStandIn::instance().Hide();
     OpenNightSetup();
     Form_Siai& setup = Form_Siai::instance();
     setup.Cmd_New->click();
@@ -101,7 +101,7 @@ TEST_F(NightRoad, SetUpThenLineupWithKnownPlayersANewcomerAndAMissingHandicap)
 
     // Leaving the lineup hands the names to every game of the night.
     lineup.Grd_LN->ClickCell(2, 3);
-    Form_Start::instance().Show();
+    LauncherStandIn::instance().Show();
     QApplication::processEvents();
     EXPECT_EQ(CurSlot, 8);
     EXPECT_EQ(Sheet(8, 2).PlayerName, QStringLiteral("O'Brien   "));

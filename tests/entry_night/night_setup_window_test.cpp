@@ -19,9 +19,9 @@
 namespace {
 
 // The launcher's stand-in: the set-up shows it again on its way back.
-class Form_Start : public ChildForm<Form_Start> {
+class LauncherStandIn : public ChildForm<LauncherStandIn> {
 public:
-    Form_Start() : ChildForm({.name = QStringLiteral("Form_Start"), .caption = QStringLiteral("　メニュー画面")}) {}
+    LauncherStandIn() : ChildForm({.name = QStringLiteral("Form_Start"), .caption = QStringLiteral("　メニュー画面")}) {}
 };
 
 class NightSetup : public NightTest {
@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         NightTest::SetUp();
-        Form_Start::instance().Hide();
+        LauncherStandIn::instance().Hide();
         OpenNightSetup();
         QApplication::processEvents();
     }
@@ -184,7 +184,7 @@ TEST_F(NightSetup, OkStoresTheIdentityClosesAndOpensTheLineup)
     EXPECT_TRUE(Form_Player::instance().Visible());
     EXPECT_EQ(Form_Player::instance().Grd_LN->TextMatrix(1, 1), QString());
     EXPECT_EQ(SlotPlayerID[0], -1);
-    EXPECT_FALSE(Form_Start::instance().Visible());
+    EXPECT_FALSE(LauncherStandIn::instance().Visible());
     // Nothing of the night is stored yet, and the typed season changed no season row.
     EXPECT_EQ(rows(QStringLiteral("試合")), 3);
     EXPECT_EQ(column(QStringLiteral("シーズン"), QStringLiteral("シーズンID")), QStringList({"1", "2"}));
@@ -248,7 +248,7 @@ TEST_F(NightSetup, LeavingWithAnOpenAddStoresATypedNameOnly)
     w().Cmd_Add_Click(0); // nothing typed for the season
     w().cmd_back->click();
     EXPECT_FALSE(Form_Siai::isLoaded());
-    EXPECT_TRUE(Form_Start::instance().Visible());
+    EXPECT_TRUE(LauncherStandIn::instance().Visible());
     EXPECT_EQ(rows(QStringLiteral("会場")), 3);
     EXPECT_EQ(rows(QStringLiteral("シーズン")), 2);
 }
@@ -266,7 +266,7 @@ TEST_F(NightSetup, AnEditInTheSeasonListIsStoredWhenTheListIsLeft)
     w().SubWindow()->close();
     EXPECT_FALSE(Form_Siai::isLoaded());
     EXPECT_EQ(column(QStringLiteral("会場"), QStringLiteral("会場名")).first(), QStringLiteral("中央レーン"));
-    EXPECT_TRUE(Form_Start::instance().Visible());
+    EXPECT_TRUE(LauncherStandIn::instance().Visible());
 }
 
 TEST_F(NightSetup, ReopeningAllocatesAgainAndHelpOpensItsPage)
