@@ -59,6 +59,7 @@ TEST_F(WindowPictures, NightSetupAfterTheNewMatchCommand)
 {
     Form_Siai& w = Form_Siai::instance();
     w.Show();
+    EXPECT_FALSE(grab(w, QStringLiteral("Form_Siai_open.png")).isNull());
     w.Cmd_New_Click();
     w.Cmd_Add_Click(1);
     w.Txt_ADD[1]->setText(QStringLiteral("駅前ボウル"));

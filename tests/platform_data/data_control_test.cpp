@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -200,6 +201,36 @@ TEST_F(DataBinding, TheAppendLineAddsARowAndAnUntouchedNewRowIsDropped)
     EXPECT_EQ(names(QStringLiteral("SELECT 会場ID, 会場名 FROM 会場 ORDER BY 会場ID")).last(), QStringLiteral("西ボウル"));
 }
 
+TEST_F(DataBinding, MouseAndKeysOnTheGridMoveTheDataControl)
+{
+    openVenues();
+    grid->SetAllowAddNew(true);
+    window.show();
+    QApplication::processEvents();
+    auto clickAt = [&](int line, int col) {
+        const QPoint at = grid->visualRect(grid->model()->index(line, col)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &press);
+        QApplication::sendEvent(grid->viewport(), &release);
+        QApplication::processEvents();
+    };
+    clickAt(1, 1);
+    EXPECT_EQ(data->CurrentRow(), 1);
+    clickAt(2, 1); // the append line
+    EXPECT_TRUE(data->Adding());
+    EXPECT_EQ(grid->currentIndex().row(), 2);
+    EXPECT_EQ(grid->AppendLine(), 3);
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(grid, &up);
+    QApplication::processEvents();
+    EXPECT_FALSE(data->Adding()); // nothing typed: the new row is dropped
+    EXPECT_EQ(data->CurrentRow(), 1);
+    EXPECT_EQ(grid->LineCount(), 3);
+}
+
 TEST_F(DataBinding, AnEditBoundBoxTypesIntoTheNewRowOfAddNew)
 {
     // The night set-up's quick add: the list's source on a saved query, a name box bound to it.
@@ -234,18 +265,21 @@ TEST_F(DataBinding, LeavingTheGridWithTheFocusIsReported)
 {
     openVenues();
     QLineEdit other(&window);
-    int lost = 0;
+    int lost = 0, got = 0;
     QObject::connect(grid, &DataGrid::LostFocus, [&] { ++lost; });
+    QObject::connect(grid, &DataGrid::GotFocus, [&] { ++got; });
     window.show();
     window.activateWindow();
     QApplication::processEvents();
     grid->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(grid->hasFocus());
+    EXPECT_EQ(got, 1);
     // A cell editor is part of the grid: opening it does not count.
     grid->edit(grid->model()->index(0, 1));
     QApplication::processEvents();
     EXPECT_EQ(lost, 0);
+    EXPECT_EQ(got, 1);
     other.setFocus();
     QApplication::processEvents();
     EXPECT_EQ(lost, 1);

@@ -100,6 +100,8 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (isWithin(old) && !isWithin(now))
             emit LostFocus();
+        else if (!isWithin(old) && isWithin(now))
+            emit GotFocus();
     });
 }
 

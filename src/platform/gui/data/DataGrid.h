@@ -69,6 +69,8 @@ signals:
     // The current line or column changed; the previous ones are given.
     void RowColChange(int LastRow, int LastCol);
     void RowDblClick();
+    // The input focus came into the grid from outside it.
+    void GotFocus();
     // The input focus left the grid (and its cell editors).
     void LostFocus();
 
