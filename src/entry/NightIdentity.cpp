@@ -90,9 +90,10 @@ Outcome CheckAndStore(const Boxes& boxes, const std::vector<StoredMatch>& stored
 
     // The match ID is cut to its whole part, not rounded.
     const double typed = std::floor(Numbers::leadingNumber(boxes.matchId)) + 0.0; // no "-0"
-    const int64_t matchId = std::isfinite(typed) && std::fabs(typed) < 1e15 ? int64_t(typed)
-                            : typed < 0 ? -1 : HighestMatchID + 1;
-    out.matchIdText = std::isfinite(typed) ? QString::number(typed, 'f', 0) : QStringLiteral("0");
+    // Beyond any ID the checks below tell apart, a number only needs its sign.
+    const bool ordinary = std::isfinite(typed) && std::fabs(typed) < 1e15;
+    const int64_t matchId = ordinary ? int64_t(typed) : typed < 0 ? -1 : HighestMatchID + 1;
+    out.matchIdText = std::isfinite(typed) ? QString::number(typed, 'f', 0) : boxes.matchId;
     if (matchId >= INT32_MIN && matchId <= INT32_MAX)
         SiaiID = int32_t(matchId);
     if (matchId < 1)
