@@ -19,8 +19,6 @@
 #include "ClubDatabase.h"
 
 #include <algorithm>
-#include <array>
-#include <map>
 
 using dao::RecordsetType;
 
@@ -262,22 +260,21 @@ TEST_F(IndependentClub, PlayerAndEverybodyTablesOfTheIndividualRecords)
 TEST_F(IndependentClub, GameRowsCarryTheSeasonOfTheirNight)
 {
     auto db = open();
-    auto rows = db->OpenRecordset("多シーズン成績の元", RecordsetType::Snapshot);
-    ASSERT_EQ(rows->RecordCount(), 11);
-    // The season graph groups the rows by season itself: per season games, scratch total, missed spares, points.
-    std::map<int, std::array<int, 4>> bySeason;
-    for (rows->MoveFirst(); !rows->AtEOF(); rows->MoveNext()) {
-        auto& sums = bySeason[rows->Field("シーズンID").toInt()];
-        sums[0] += 1;
-        sums[1] += rows->Field("S10").toInt();
-        sums[2] += rows->Field("SPF").toInt();
-        sums[3] += rows->Field("優Ｐ").toInt();
-        EXPECT_GE(rows->Field("ｹﾞｰﾑ").toInt(), 1);
-        for (const char* f : {"上位", "ST", "SP"})
-            EXPECT_FALSE(rows->Field(f).isNull()) << f;
-    }
-    const std::map<int, std::array<int, 4>> expected{{1, {9, 1415, 6, 50}}, {2, {2, 360, 3, 25}}};
-    EXPECT_EQ(bySeason, expected);
+    EXPECT_EQ(countRows(*db, "多シーズン成績の元"), 11);
+    // The season graph for everybody groups the saved query by season itself.
+    auto rs = db->OpenRecordset(QStringLiteral(
+        "SELECT DISTINCTROW 多シーズン成績の元.シーズンID, Count(多シーズン成績の元.ｹﾞｰﾑ) AS ゲーム, "
+        "Sum(多シーズン成績の元.優Ｐ) AS 優Ｐ計, Sum(多シーズン成績の元.上位) AS 上位, Avg(多シーズン成績の元.上位) AS 上位率, "
+        "Sum(多シーズン成績の元.S10) AS 合計点, Avg(多シーズン成績の元.S10) AS 平均点, Sum(多シーズン成績の元.ST) AS ST, "
+        "Avg(多シーズン成績の元.ST) AS ST平均, Sum(多シーズン成績の元.SP) AS スペア, Sum(多シーズン成績の元.SPF) AS ｽﾍﾟｱﾐｽ, "
+        "[スペア]/([スペア]+[ｽﾍﾟｱﾐｽ]) AS スペア率 From 多シーズン成績の元 GROUP BY 多シーズン成績の元.シーズンID "
+        "ORDER BY 多シーズン成績の元.シーズンID, Sum(多シーズン成績の元.優Ｐ) DESC , Avg(多シーズン成績の元.S10) DESC;"),
+        RecordsetType::Snapshot);
+    EXPECT_EQ(columnOf(*rs, "シーズンID"), QStringList({"1", "2"}));
+    rs->MoveFirst();
+    expectStats(*rs, "ゲーム", AllSeason1, "season 1");
+    rs->MoveNext();
+    expectStats(*rs, "ゲーム", AllSeason2, "season 2");
 }
 
 TEST_F(IndependentClub, ScoreBookBySeasonMatchNumberAndGame)
