@@ -97,8 +97,7 @@ const Stats AllSeason1{9, 50, 3, 3.0 / 9, 1415, 1415.0 / 9, 33, 33.0 / 9, 20, 6,
 const Stats AllSeason2{2, 25, 1, 1.0 / 2, 360, 180.0, 10, 5.0, 7, 3, 7.0 / 10};
 const Stats AllCareer{11, 75, 4, 4.0 / 11, 1775, 1775.0 / 11, 43, 43.0 / 11, 27, 9, 27.0 / 36};
 
-// The twelve fields of the standings grid and their order keys, from the
-// standings window's own statements.
+// The statistics fields and the joins of the standings window's own statements.
 const QString StandingsFields = QStringLiteral(
     "Count(データ項目.ｹﾞｰﾑ) AS ゲーム, Sum(データ項目.優Ｐ) AS 優Ｐ計, Sum(データ項目.上位) AS 上位, "
     "Avg(データ項目.上位) AS 上位率, Sum(データ項目.S10) AS 合計点, Avg(データ項目.S10) AS 平均点, "
@@ -137,7 +136,7 @@ TEST_F(IndependentClub, CareerStandingsByPointsWithHandWorkedTotals)
 {
     auto db = open();
     auto career = db->OpenRecordset("通算成績", RecordsetType::Snapshot);
-    // Points 40, 35, 0; the everybody row has no games and no row.
+    // Points 40, 35, 0; the everybody row (player 0) has no games, so no row.
     EXPECT_EQ(columnOf(*career, "選手ID"), QStringList({"1", "3", "2"}));
     EXPECT_EQ(columnOf(*career, "選手名"), QStringList({"山田", "佐々木", "O'Neil"}));
     const Stats expected[] = {YamadaCareer, SasakiCareer, ONeilCareer};
