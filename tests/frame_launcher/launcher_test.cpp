@@ -312,6 +312,20 @@ TEST_F(Launcher, EndAsksTheExitConfirmationOfTheMainWindow)
     EXPECT_EQ(SettingsStore::GetSetting(QStringLiteral("form"), QStringLiteral("start_top"), QString()), QStringLiteral("900"));
 }
 
+TEST_F(Launcher, HasNoCloseBoxAndStaysLoadedWhenAskedToClose)
+{
+    // Every road of the program comes back to the launcher, so it is never
+    // unloaded while the program runs.
+    start();
+    QMdiSubWindow* frame = launcher().SubWindow();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    frame->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(Form_Start::isLoaded());
+    EXPECT_TRUE(launcher().Visible());
+}
+
 TEST_F(Launcher, ActivationShowsTheSharedCountWithoutCountingAgain)
 {
     start();

@@ -33,7 +33,9 @@ Form_Start::Form_Start()
                  .positionPrefix = QStringLiteral("start"),
                  .savePosition = PositionSave::Never,
                  .clientWidth = 5535,
-                 .clientHeight = 2985})
+                 .clientHeight = 2985,
+                 // Never unloaded while the program runs: every road comes back here.
+                 .closeBox = false})
 {
     Picture1 = AddControl<SkorvikLogo>(QStringLiteral("Picture1"));
     Twips::Place(Picture1, LeftColumn, 120, 3495, 900);

@@ -251,9 +251,11 @@ bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == sub_ && loaded_) {
         if (event->type() == QEvent::Close) {
-            // The close box unloads the window the same way Unload does.
+            // The close box unloads the window the same way Unload does; a
+            // window without a close box (the launcher) stays loaded.
             event->ignore();
-            Unload();
+            if (design_.closeBox)
+                Unload();
             return true;
         }
         if (event->type() == QEvent::Resize)

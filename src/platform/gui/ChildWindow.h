@@ -44,6 +44,7 @@ struct FormDesign {
     float clientWidth = 0;      // designed client area in twips; 0: from the controls
     float clientHeight = 0;
     bool resizable = false;     // the user may size it (browse windows)
+    bool closeBox = true;       // false: the title bar offers no close (the launcher)
 };
 
 // "Txt_MARK(3)"; without an index the plain name.

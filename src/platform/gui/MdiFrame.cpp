@@ -71,7 +71,9 @@ QList<ChildWindow*> MdiFrame::LoadedChildren() const
 QMdiSubWindow* MdiFrame::Adopt(ChildWindow* child)
 {
     Qt::WindowFlags flags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+                            | Qt::WindowMinimizeButtonHint;
+    if (child->Design().closeBox)
+        flags |= Qt::WindowCloseButtonHint;
     if (child->Design().resizable)
         flags |= Qt::WindowMaximizeButtonHint;
     QMdiSubWindow* sub = area_->addSubWindow(child, flags);
