@@ -1,10 +1,13 @@
-// The road of a club night from the set-up to the lineup: what it leaves in
-// shared state and in the database before score entry begins.
+// The road of a club night from the launcher through the set-up to the
+// lineup and into score entry: what it leaves in shared state and in the
+// database before the first ball is entered.
+#include "entry/forms/form_main.h"
 #include "entry/forms/Form_Player.h"
 #include "entry/forms/Form_Siai.h"
 #include "entry/forms/NightSetupOpener.h"
 #include "platform/gui/data/DataGrid.h"
 #include "platform/gui/data/PlainGrid.h"
+#include "frame/forms/Form_Start.h"
 #include "NightFixture.h"
 
 #include <QLineEdit>
@@ -13,19 +16,18 @@
 
 namespace {
 
-class LauncherStandIn : public ChildForm<LauncherStandIn> {
-public:
-    LauncherStandIn() : ChildForm({.name = QStringLiteral("Form_Start"), .caption = QStringLiteral("　メニュー画面")}) {}
-};
-
 class NightRoad : public NightTest {};
 
 TEST_F(NightRoad, SetUpThenLineupWithKnownPlayersANewcomerAndAMissingHandicap)
 {
     MaxGame = 2; // three games a night
-    LauncherStandIn::instance().Hide();
-    OpenNightSetup();
+    Form_Start& launcher = Form_Start::instance();
+    launcher.Show();
+    launcher.menu_input->trigger(); // スコア入力
+    EXPECT_FALSE(launcher.Visible());
+    ASSERT_TRUE(Form_Siai::isLoaded());
     Form_Siai& setup = Form_Siai::instance();
+    EXPECT_TRUE(setup.Visible());
     setup.Cmd_New->click();
     ASSERT_TRUE(setup.DBGrid1->ClickLine(1)); // season 1 (the list is newest first)
     ASSERT_TRUE(setup.DBGrid2->ClickLine(1)); // venue 2
@@ -101,12 +103,27 @@ TEST_F(NightRoad, SetUpThenLineupWithKnownPlayersANewcomerAndAMissingHandicap)
 
     // Leaving the lineup hands the names to every game of the night.
     lineup.Grd_LN->ClickCell(2, 3);
-    LauncherStandIn::instance().Show();
+    launcher.Show();
     QApplication::processEvents();
     EXPECT_EQ(CurSlot, 8);
     EXPECT_EQ(Sheet(8, 2).PlayerName, QStringLiteral("O'Brien   "));
     EXPECT_EQ(Sheet(6, 0).PlayerName, QStringLiteral("新井        "));
     EXPECT_EQ(Sheet(35, 0).PlayerName, QStringLiteral("選手名未入力    "));
+    launcher.Hide();
+
+    // Score entry opens beside the lineup; the sheet keeps every handicap, and
+    // a first ball scores with the shown slot's handicap.
+    lineup.Cmd_InpMARK->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(form_main::isLoaded());
+    EXPECT_TRUE(form_main::instance().Visible());
+    EXPECT_TRUE(lineup.Visible());
+    for (const Expected& e : expected)
+        for (int g = 0; g <= MaxGame; ++g)
+            EXPECT_EQ(Sheet(e.slot, g).FrameScore[11], e.handicap) << e.slot << "/" << g;
+    form_main::instance().Cmd_MARK(MarkCode::Strike)->click();
+    EXPECT_EQ(form_main::instance().Txt_score[11]->text(), QString::number(SlotHCP[CurSlot]));
+    EXPECT_EQ(Sheet(CurSlot, CurGame).BoxCode[0], MarkCode::Strike);
 }
 
 }

@@ -1,5 +1,6 @@
 // The launcher inside the running program: its layout, where every button and
 // menu item leads, the greyed buttons and the mouse, the counter label.
+#include "entry/forms/Form_Siai.h"
 #include "LauncherFixture.h"
 
 #include "frame/VersionText.h"
@@ -154,7 +155,15 @@ TEST_F(Launcher, EveryCommandReachesItsWindow)
         sendMouse(&w, QEvent::MouseMove, QPoint(3, 3));
         c.act();
         EXPECT_EQ(reached, c.openers);
-        // None of those windows exists yet: the launcher stays the way on.
+        if (c.openers == night) {
+            // The night set-up took the launcher's place; its way back shows it again.
+            EXPECT_FALSE(w.Visible());
+            ASSERT_TRUE(Form_Siai::isLoaded());
+            EXPECT_TRUE(Form_Siai::instance().Visible());
+            Form_Siai::instance().cmd_back->click();
+            EXPECT_FALSE(Form_Siai::isLoaded());
+        }
+        // The other windows do not exist yet: the launcher stays the way on.
         EXPECT_TRUE(w.Visible());
         EXPECT_FALSE(Form_Wait::isLoaded() && Form_Wait::instance().Visible());
         EXPECT_TRUE(UiScript::ShownBoxes().empty());
@@ -174,7 +183,8 @@ TEST_F(Launcher, ScoreEntryHidesTheLauncherBeforeTheNightSetUpOpens)
     launcher().Cmd_OK->click();
     EXPECT_EQ(reached, (QStringList{QStringLiteral("CloseScoreEditor"), QStringLiteral("OpenNightSetup")}));
     EXPECT_FALSE(visibleWhenSetUpOpened);
-    EXPECT_TRUE(launcher().Visible()); // nothing opened: shown again
+    EXPECT_FALSE(launcher().Visible());
+    EXPECT_TRUE(Form_Siai::instance().Visible());
 }
 
 TEST_F(Launcher, RecordsShowTheBusyWindowFirstAndTakeItAwayWhenTheyCannotOpen)

@@ -1,5 +1,7 @@
 #include "frame/forms/WindowOpeners.h"
 
+#include "entry/forms/NightSetupOpener.h"
+
 namespace {
 
 std::function<void(const QString&)>& watcher()
@@ -24,7 +26,8 @@ void WindowOpeners::SetWatcher(std::function<void(const QString&)> w)
 bool WindowOpeners::OpenNightSetup()
 {
     reached("OpenNightSetup");
-    return false;
+    ::OpenNightSetup();
+    return true;
 }
 
 bool WindowOpeners::OpenSettings()
