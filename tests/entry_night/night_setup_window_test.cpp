@@ -1,5 +1,6 @@
 // The night set-up window: opening allocates the night, the new-match command,
 // the OK checks with their messages, the quick adds and the ways out.
+#include "frame/forms/Form_Start.h"
 #include "entry/forms/Form_Player.h"
 #include "entry/forms/Form_Siai.h"
 #include "entry/forms/NightSetupOpener.h"
@@ -18,18 +19,13 @@
 
 namespace {
 
-// The launcher's stand-in: the set-up shows it again on its way back.
-class LauncherStandIn : public ChildForm<LauncherStandIn> {
-public:
-    LauncherStandIn() : ChildForm({.name = QStringLiteral("Form_Start"), .caption = QStringLiteral("　メニュー画面")}) {}
-};
-
+// The set-up opens with the launcher hidden, as the launcher's command leaves it.
 class NightSetup : public NightTest {
 protected:
     void SetUp() override
     {
         NightTest::SetUp();
-        LauncherStandIn::instance().Hide();
+        Form_Start::instance().Hide();
         OpenNightSetup();
         QApplication::processEvents();
     }
@@ -184,7 +180,7 @@ TEST_F(NightSetup, OkStoresTheIdentityClosesAndOpensTheLineup)
     EXPECT_TRUE(Form_Player::instance().Visible());
     EXPECT_EQ(Form_Player::instance().Grd_LN->TextMatrix(1, 1), QString());
     EXPECT_EQ(SlotPlayerID[0], -1);
-    EXPECT_FALSE(LauncherStandIn::instance().Visible());
+    EXPECT_FALSE(Form_Start::instance().Visible());
     // Nothing of the night is stored yet, and the typed season changed no season row.
     EXPECT_EQ(rows(QStringLiteral("試合")), 3);
     EXPECT_EQ(column(QStringLiteral("シーズン"), QStringLiteral("シーズンID")), QStringList({"1", "2"}));
@@ -248,7 +244,7 @@ TEST_F(NightSetup, LeavingWithAnOpenAddStoresATypedNameOnly)
     w().Cmd_Add_Click(0); // nothing typed for the season
     w().cmd_back->click();
     EXPECT_FALSE(Form_Siai::isLoaded());
-    EXPECT_TRUE(LauncherStandIn::instance().Visible());
+    EXPECT_TRUE(Form_Start::instance().Visible());
     EXPECT_EQ(rows(QStringLiteral("会場")), 3);
     EXPECT_EQ(rows(QStringLiteral("シーズン")), 2);
 }
@@ -266,7 +262,7 @@ TEST_F(NightSetup, AnEditInTheSeasonListIsStoredWhenTheListIsLeft)
     w().SubWindow()->close();
     EXPECT_FALSE(Form_Siai::isLoaded());
     EXPECT_EQ(column(QStringLiteral("会場"), QStringLiteral("会場名")).first(), QStringLiteral("中央レーン"));
-    EXPECT_TRUE(LauncherStandIn::instance().Visible());
+    EXPECT_TRUE(Form_Start::instance().Visible());
 }
 
 TEST_F(NightSetup, ReopeningAllocatesAgainAndHelpOpensItsPage)
