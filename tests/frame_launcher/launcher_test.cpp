@@ -330,6 +330,9 @@ TEST_F(Launcher, HasNoCloseBoxAndStaysLoadedWhenAskedToClose)
     QMdiSubWindow* frame = launcher().SubWindow();
     ASSERT_NE(frame, nullptr);
     EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    // The title bar draws its close button with the system menu.
+    EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(frame->windowFlags().testFlag(Qt::CustomizeWindowHint));
     frame->close();
     QApplication::processEvents();
     EXPECT_TRUE(Form_Start::isLoaded());

@@ -70,10 +70,13 @@ QList<ChildWindow*> MdiFrame::LoadedChildren() const
 
 QMdiSubWindow* MdiFrame::Adopt(ChildWindow* child)
 {
-    Qt::WindowFlags flags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    // CustomizeWindowHint makes the title bar show only the buttons asked for;
+    // the styles draw the close button with the system menu, so a window
+    // without a close box has neither.
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                             | Qt::WindowMinimizeButtonHint;
     if (child->Design().closeBox)
-        flags |= Qt::WindowCloseButtonHint;
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (child->Design().resizable)
         flags |= Qt::WindowMaximizeButtonHint;
     QMdiSubWindow* sub = area_->addSubWindow(child, flags);
