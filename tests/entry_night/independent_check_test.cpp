@@ -129,4 +129,180 @@ TEST_F(NightWindowPositions, BothWindowsRestoreUnderTheirPrefixAndSaveUnderForm)
     }
 }
 
+// ---- the lineup window ------------------------------------------------------------------
+
+// Another window of the program, to take the activation from the lineup.
+class Form_Elsewhere : public ChildForm<Form_Elsewhere> {
+public:
+    Form_Elsewhere() : ChildForm({.name = QStringLiteral("Form_Elsewhere"), .caption = QStringLiteral("他")}) {}
+};
+
+// The lineup of the club fixture for season 1: list row n is player n;
+// players 1, 2 and 3 have season-1 handicaps 10, 20 and 0.
+class LineupCheck : public NightTest {
+protected:
+    void SetUp() override
+    {
+        NightTest::SetUp();
+        SeasonID = 1;
+        NightIdentity::AllocateNight();
+        w().Show();
+        QApplication::processEvents();
+    }
+    static Form_Player& w() { return Form_Player::instance(); }
+    static void select(int listRow) { ASSERT_TRUE(w().DBG_Sensyu->ClickLine(listRow)); }
+    static void place(int listRow)
+    {
+        select(listRow);
+        w().Pct_ADD_Click();
+    }
+    static void setCell(int row, int col)
+    {
+        w().Grd_LN->SetRow(row);
+        w().Grd_LN->SetCol(col);
+    }
+    static Lineup::Cell cell() { return {w().Grd_LN->Row(), w().Grd_LN->Col()}; }
+    static QString text(int row, int col) { return w().Grd_LN->TextMatrix(row, col); }
+};
+
+TEST_F(LineupCheck, RefusalsOfPlacingAreCheckedInTheirOrder)
+{
+    place(1); // 佐藤 into lane 1, position 1
+    place(2); // 鈴木 into lane 1, position 2
+    takeBoxes();
+
+    // The all-players row is refused before the header cell is looked at: no beep, the cell stays.
+    setCell(0, 3);
+    place(0);
+    EXPECT_EQ(takeBoxTexts(), QStringList{QStringLiteral("この選手は選択することができません")});
+    EXPECT_EQ(UiScript::Beeps(), 0);
+    EXPECT_EQ(cell(), (Lineup::Cell{0, 3}));
+
+    // A player already in the lineup, placed onto an occupied cell: the occupied
+    // cell is reported, and the player standing there is kept.
+    w().Grd_LN->ClickCell(1, 2);
+    place(1);
+    EXPECT_EQ(takeBoxTexts(),
+              QStringList{QStringLiteral("すでに登録された選手がいます。別の場所をクリックしてから入力し直してください。")});
+    EXPECT_EQ(SlotPlayerID[1], 2);
+    EXPECT_EQ(SlotName[1], QStringLiteral("鈴木        "));
+    EXPECT_EQ(text(1, 2), QStringLiteral("鈴木"));
+    EXPECT_EQ(cell(), (Lineup::Cell{0, 0}));
+
+    // Clearing with no slot selected leaves the header texts alone.
+    w().Pct_ADD_Click(); // only a beep: the cursor goes on along the header row
+    EXPECT_EQ(cell(), (Lineup::Cell{0, 1}));
+    w().Pct_can_Click();
+    EXPECT_EQ(text(0, 1), QStringLiteral("1番目"));
+    EXPECT_TRUE(takeBoxes().empty());
+}
+
+TEST_F(LineupCheck, APlayerWithoutANameIsNotPlacedButTheCursorMovesOn)
+{
+    db()->Execute(QStringLiteral("INSERT INTO 選手 (選手ID, 選手名) VALUES (7, '')"));
+    db()->Execute(QStringLiteral("INSERT INTO ハンデ (選手ID, シーズンID, ハンデ) VALUES (7, 1, 5)"));
+    w().Data_Sensyu->Requery();
+    w().Grd_LN->ClickCell(2, 6);
+    place(7);
+    EXPECT_TRUE(takeBoxes().empty());
+    EXPECT_EQ(UiScript::Beeps(), 0);
+    EXPECT_EQ(cell(), (Lineup::Cell{3, 1}));
+    EXPECT_TRUE(w().Grd_LN->CellSelected(3, 1));
+    EXPECT_FALSE(Lineup::InLineup(7));
+
+    // On a header cell the header refusal comes first.
+    setCell(2, 0);
+    place(7);
+    EXPECT_EQ(UiScript::Beeps(), 1);
+    EXPECT_EQ(cell(), (Lineup::Cell{0, 1}));
+}
+
+TEST_F(LineupCheck, ANameLongerThanASlotIsShownWholeAndCutInTheSlot)
+{
+    const QString longName = QStringLiteral("ジョン・オ'ブライエン二世");
+    db()->Execute(QStringLiteral("INSERT INTO 選手 (選手ID, 選手名) VALUES (7, 'ジョン・オ''ブライエン二世')"));
+    db()->Execute(QStringLiteral("INSERT INTO ハンデ (選手ID, シーズンID, ハンデ) VALUES (7, 1, 8)"));
+    w().Data_Sensyu->Requery();
+    place(7);
+    EXPECT_TRUE(takeBoxes().empty());
+    EXPECT_EQ(text(1, 1), longName);
+    EXPECT_EQ(SlotName[0], longName.left(10));
+    EXPECT_EQ(SlotHCP[0], 8);
+    Form_Elsewhere::instance().Show();
+    QApplication::processEvents();
+    EXPECT_EQ(Sheet(0, MaxGame).PlayerName, longName.left(10));
+}
+
+TEST_F(LineupCheck, TypedHandicapsAreRoundedHalfToEven)
+{
+    struct Case {
+        const char* typed;
+        int stored;
+    };
+    // Season handicaps, for players 4, 5 and 6 who have none for season 1.
+    const Case season[] = {{"12.5", 12}, {"13.5", 14}, {" -2.5 ", -2}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(season[i].typed);
+        place(4 + i);
+        EXPECT_EQ(takeBoxTexts(), QStringList{QStringLiteral("ハンデを登録してください。")});
+        w().Txt_HCP[0]->setText(QString::fromLatin1(season[i].typed));
+        w().Cmd_OK_Click(1);
+        ASSERT_EQ(w().EntryState(), Form_Player::Entry::None);
+        EXPECT_EQ(SlotHCP[i], season[i].stored);
+        EXPECT_EQ(Sheet(i, 0).FrameScore[11], season[i].stored);
+        auto rs = db()->OpenRecordset(
+            QStringLiteral("SELECT ハンデ FROM ハンデ WHERE シーズンID = 1 AND 選手ID = %1").arg(4 + i),
+            dao::RecordsetType::Snapshot);
+        ASSERT_EQ(rs->RecordCount(), 1);
+        EXPECT_EQ(rs->Field(0).toInt(), season[i].stored);
+    }
+
+    // The new-player entry starts from the spinner, which the last season entry left at -1.
+    w().Cmd_newPlayer_Click();
+    EXPECT_EQ(w().Txt_HCP[0]->text(), QStringLiteral("-1"));
+    w().Txt_NAME->setText(QStringLiteral("山田"));
+    w().Txt_HCP[0]->setText(QStringLiteral("-100.5")); // rounds to -100, inside the newcomer's range
+    w().Cmd_OK_Click(0);
+    EXPECT_TRUE(takeBoxes().empty());
+    EXPECT_EQ(SlotPlayerID[3], 7);
+    EXPECT_EQ(SlotHCP[3], -100);
+}
+
+TEST_F(LineupCheck, TheHandOffRunsWhileAnEntryIsOpenAndTheEntryStays)
+{
+    place(1);
+    w().Grd_LN->ClickCell(2, 2);
+    place(4); // no season-1 handicap: the entry opens on lane 2, position 2
+    takeBoxes();
+    ASSERT_EQ(w().EntryState(), Form_Player::Entry::SeasonHandicap);
+    Form_Elsewhere::instance().Show();
+    QApplication::processEvents();
+    EXPECT_EQ(CurSlot, 7);
+    EXPECT_EQ(Sheet(0, 2).PlayerName, QStringLiteral("佐藤        "));
+    EXPECT_EQ(w().EntryState(), Form_Player::Entry::SeasonHandicap);
+    EXPECT_EQ(w().Height(), Form_Player::EntryHeight);
+
+    w().Show();
+    QApplication::processEvents();
+    w().Txt_HCP[0]->setText(QStringLiteral("3"));
+    w().Cmd_OK_Click(1);
+    EXPECT_EQ(SlotPlayerID[7], 4);
+    EXPECT_EQ(cell(), (Lineup::Cell{2, 3}));
+}
+
+TEST_F(LineupCheck, ANewcomerBeyondTheSixteenBitIdsIsNotPlaced)
+{
+    db()->Execute(QStringLiteral("INSERT INTO 選手 (選手ID, 選手名) VALUES (32767, '最後')"));
+    w().Data_Sensyu->Requery();
+    w().Cmd_newPlayer_Click();
+    w().Txt_NAME->setText(QStringLiteral("山田"));
+    w().Txt_HCP[0]->setText(QStringLiteral("10"));
+    w().Cmd_OK_Click(0);
+    // Neither stored under an ID the night cannot hold nor placed as anybody else.
+    EXPECT_EQ(rows(QStringLiteral("選手")), 8);
+    for (int s = 0; s <= LastSlot; ++s)
+        EXPECT_EQ(SlotPlayerID[s], -1) << s;
+    EXPECT_GE(UiScript::Beeps(), 1);
+}
+
 }
