@@ -275,6 +275,7 @@ TEST_F(LineupCheck, TheHandOffRunsWhileAnEntryIsOpenAndTheEntryStays)
     place(4); // no season-1 handicap: the entry opens on lane 2, position 2
     takeBoxes();
     ASSERT_EQ(w().EntryState(), Form_Player::Entry::SeasonHandicap);
+    EXPECT_EQ(QApplication::focusWidget(), w().Txt_HCP[0]);
     Form_Elsewhere::instance().Show();
     QApplication::processEvents();
     EXPECT_EQ(CurSlot, 7);
@@ -303,6 +304,64 @@ TEST_F(LineupCheck, ANewcomerBeyondTheSixteenBitIdsIsNotPlaced)
     for (int s = 0; s <= LastSlot; ++s)
         EXPECT_EQ(SlotPlayerID[s], -1) << s;
     EXPECT_GE(UiScript::Beeps(), 1);
+}
+
+TEST_F(LineupCheck, ScoreEntryWaitsWhileAnEntryIsOpenSoTheNewcomerKeepsHisCell)
+{
+    place(1); // lane 1, position 1
+    w().Grd_LN->ClickCell(2, 3);
+    w().Cmd_newPlayer_Click();
+    ASSERT_EQ(w().EntryState(), Form_Player::Entry::NewPlayer);
+    // Opening score entry for the first time would make lane 1, position 1
+    // current and send the newcomer over 佐藤; from the menu too it waits.
+    w().menu_score->trigger();
+    EXPECT_EQ(cell(), (Lineup::Cell{2, 3}));
+    EXPECT_EQ(w().EntryState(), Form_Player::Entry::NewPlayer);
+    w().Txt_NAME->setText(QStringLiteral("山田"));
+    w().Cmd_OK_Click(0);
+    EXPECT_EQ(SlotPlayerID[0], 1);
+    EXPECT_EQ(SlotPlayerID[8], 7);
+}
+
+// ---- the night set-up window -----------------------------------------------------------
+
+class NightSetupCheck : public NightTest {
+protected:
+    void SetUp() override
+    {
+        NightTest::SetUp();
+        Form_Start::instance().Hide();
+        OpenNightSetup();
+        QApplication::processEvents();
+    }
+    static Form_Siai& w() { return Form_Siai::instance(); }
+};
+
+TEST_F(NightSetupCheck, AQuickAddFromTheMenuTakesTheFocusAndKeepsTheNightFromBeingConfirmed)
+{
+    w().Cmd_New_Click();
+    w().HSc_siai->setValue(2); // season 2, the newest, has match 1 only
+    w().menu_kaijo->trigger();
+    EXPECT_TRUE(w().Txt_ADD[1]->isVisibleTo(&w()));
+    EXPECT_EQ(QApplication::focusWidget(), w().Txt_ADD[1]);
+    EXPECT_FALSE(w().menu_kaijo->isEnabled());
+    EXPECT_TRUE(w().menu_season->isEnabled());
+
+    // While the new venue row is open its ID is not known yet, so the night
+    // is not confirmed from the menu either.
+    EXPECT_EQ(w().Txt_Siai[5]->text(), QString());
+    w().menu_OK->trigger();
+    EXPECT_TRUE(takeBoxes().empty());
+    EXPECT_TRUE(Form_Siai::isLoaded());
+    EXPECT_FALSE(Form_Player::isLoaded());
+
+    w().Txt_ADD[1]->setText(QStringLiteral("駅前ボウル"));
+    w().Cmd_Add_OK_Click(1);
+    EXPECT_EQ(w().Txt_Siai[5]->text(), QStringLiteral("1"));
+    w().menu_OK->trigger();
+    EXPECT_TRUE(takeBoxes().empty());
+    EXPECT_FALSE(Form_Siai::isLoaded());
+    EXPECT_EQ(KaijoID, 1);
 }
 
 }
