@@ -189,6 +189,24 @@ TEST_F(IndependentCheck, ConfiguredBrowserGetsTheHelpPageAndTheHomePage)
     EXPECT_TRUE(UiScript::ShownBoxes().empty());
 }
 
+// A browser setting that names a program which is not there: choosing the
+// help or the home page does nothing visible, and says nothing.
+TEST_F(IndependentCheck, BrowserThatDoesNotExistDoesNothingVisible)
+{
+    start();
+    Form_Start& w = launcher();
+    SettingsStore::SaveSetting(QStringLiteral("Setting"), QStringLiteral("brw"),
+                               folder.file(QStringLiteral("no such browser.exe")));
+    w.menu_help->trigger();
+    w.menu_hp->trigger();
+    ASSERT_EQ(UiScript::StartedPrograms().size(), 2u);
+    for (const UiScript::Started& s : UiScript::StartedPrograms()) {
+        EXPECT_FALSE(s.programFound);
+        EXPECT_FALSE(s.viaDesktop);
+    }
+    EXPECT_TRUE(UiScript::ShownBoxes().empty());
+}
+
 // Going back from the night set-up shows the launcher with its buttons still
 // grey: only the mouse brings them back.
 TEST_F(IndependentCheck, ButtonsStayGreyAfterTheNightSetUpGivesWayBack)
