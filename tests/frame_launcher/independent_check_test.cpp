@@ -17,8 +17,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 #include <functional>
 
@@ -225,6 +228,28 @@ TEST_F(IndependentCheck, ButtonsStayGreyAfterTheNightSetUpGivesWayBack)
     sendMouse(&w, QEvent::MouseMove, QPoint(5, 5));
     for (QPushButton* b : w.Buttons())
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+}
+
+// The launcher is never unloaded while the program runs: its title bar
+// shows no close button and offers no menu to close it, while the greeting
+// beside it keeps both.
+TEST_F(IndependentCheck, OnlyTheLauncherTitleBarHasNoCloseButton)
+{
+    start();
+    Form_Aisatsu::instance().Show();
+    auto closeButton = [](QMdiSubWindow* sub) {
+        QStyleOptionTitleBar option;
+        option.initFrom(sub);
+        option.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub));
+        option.subControls = QStyle::SC_All;
+        option.titleBarFlags = sub->windowFlags();
+        option.titleBarState = sub->windowState();
+        return sub->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, sub);
+    };
+    EXPECT_FALSE(closeButton(launcher().SubWindow()).isValid());
+    EXPECT_EQ(launcher().SubWindow()->systemMenu(), nullptr);
+    EXPECT_TRUE(closeButton(Form_Aisatsu::instance().SubWindow()).isValid());
+    EXPECT_NE(Form_Aisatsu::instance().SubWindow()->systemMenu(), nullptr);
 }
 
 } // namespace

@@ -70,14 +70,18 @@ QList<ChildWindow*> MdiFrame::LoadedChildren() const
 
 QMdiSubWindow* MdiFrame::Adopt(ChildWindow* child)
 {
-    Qt::WindowFlags flags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    // The title bar draws its close button with the system menu, so a window
+    // without a close box (the launcher) has neither.
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                             | Qt::WindowMinimizeButtonHint;
     if (child->Design().closeBox)
-        flags |= Qt::WindowCloseButtonHint;
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (child->Design().resizable)
         flags |= Qt::WindowMaximizeButtonHint;
     QMdiSubWindow* sub = area_->addSubWindow(child, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (!child->Design().closeBox)
+        sub->setSystemMenu(nullptr); // its menu would offer to close it
     sub->hide();
     return sub;
 }
