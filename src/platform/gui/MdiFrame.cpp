@@ -81,6 +81,8 @@ QMdiSubWindow* MdiFrame::Adopt(ChildWindow* child)
         flags |= Qt::WindowMaximizeButtonHint;
     QMdiSubWindow* sub = area_->addSubWindow(child, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (!child->Design().closeBox)
+        sub->setSystemMenu(nullptr); // its menu would offer to close it
     sub->hide();
     return sub;
 }

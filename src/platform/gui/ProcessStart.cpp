@@ -68,13 +68,15 @@ void Ui::OpenInBrowser(const QString& page)
 {
     const QString browser = SettingsStore::GetSetting(QStringLiteral("setting"), QStringLiteral("brw"), DefaultBrowser);
     const QString local = localProgram(browser);
+    // Only the default Windows browser, which this system never has, gives way to
+    // the desktop's handler; a browser the user named that is not there does nothing.
+    const bool viaDesktop = local.isEmpty() && browser.trimmed().compare(DefaultBrowser, Qt::CaseInsensitive) == 0;
     if (UiScript::Active()) {
-        UiScript::detail::started({browser, page, CommandLine(browser, page), !local.isEmpty(), local.isEmpty()});
+        UiScript::detail::started({browser, page, CommandLine(browser, page), !local.isEmpty(), viaDesktop});
         return;
     }
-    if (startDetached(local, page))
+    if (startDetached(local, page) || !viaDesktop)
         return;
-    // The configured browser (by default a Windows path) is not here: the desktop opens the page.
     const QString target = localArgument(page);
     QDesktopServices::openUrl(isWebAddress(target) ? QUrl(target) : QUrl::fromLocalFile(target));
 }

@@ -68,8 +68,8 @@ struct CommonDialog {
 // started. Windows-style names (backslashes, any case) are found on this system.
 bool Shell(const QString& program, const QString& argument);
 // Opens a page (a file path or a web address) in the browser named by the
-// setting `brw`; when that cannot be started, with the desktop's default
-// handler. Failures are silent.
+// setting `brw`; while that is the default Windows browser, which is not on
+// this system, with the desktop's default handler. Failures are silent.
 void OpenInBrowser(const QString& page);
 // Opens a help page of the program folder: `brw`, the folder, a backslash and `page`.
 void OpenHelpPage(const QString& page);
