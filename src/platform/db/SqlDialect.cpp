@@ -284,37 +284,37 @@ QString render(const QVector<Token>& t, qsizetype insertAt = -1, const QString& 
         if (i == insertAt)
             out += insertion;
         const Token& tok = t[i];
-        QString piece;
+        QString fragment;
         switch (tok.kind) {
         case TokenKind::Word:
-            piece = tok.text.compare(QLatin1String("MOD"), Qt::CaseInsensitive) == 0 ? QStringLiteral("%")
+            fragment = tok.text.compare(QLatin1String("MOD"), Qt::CaseInsensitive) == 0 ? QStringLiteral("%")
                                                                                       : tok.text;
             break;
         case TokenKind::Name:
-            piece = quoteName(tok.text);
+            fragment = quoteName(tok.text);
             break;
         case TokenKind::String:
-            piece = quoteString(tok.text);
+            fragment = quoteString(tok.text);
             break;
         case TokenKind::Number:
-            piece = tok.text;
+            fragment = tok.text;
             break;
         case TokenKind::Date:
-            piece = quoteString(isoDate(tok.text));
+            fragment = quoteString(isoDate(tok.text));
             break;
         case TokenKind::Symbol:
             if (tok.text == QLatin1String("/"))
-                piece = QStringLiteral("* 1.0 /");
+                fragment = QStringLiteral("* 1.0 /");
             else if (tok.text == QLatin1String("&"))
-                piece = QStringLiteral("||");
+                fragment = QStringLiteral("||");
             else
-                piece = tok.text;
+                fragment = tok.text;
             break;
         }
         const bool dot = tok.isSymbol(".");
         if (!glue && !dot)
             out += QLatin1Char(' ');
-        out += piece;
+        out += fragment;
         glue = dot;
     }
     if (insertAt == t.size())

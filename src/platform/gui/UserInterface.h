@@ -74,7 +74,7 @@ void OpenInBrowser(const QString& page);
 // Opens a help page of the program folder: `brw`, the folder, a backslash and `page`.
 void OpenHelpPage(const QString& page);
 
-// ---- Pieces shown for inspection by tests --------------------------------
+// ---- What was shown, for inspection by tests --------------------------------
 // The text as the box shows it: every CR LF, CR or LF a line break.
 QString DisplayText(const QString& text);
 // The Qt name filters of a common-dialog filter; patterns match without regard to case.

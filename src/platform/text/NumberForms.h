@@ -3,7 +3,7 @@
 // - plain: "3", "-5", "0.5" (criteria, score boxes, file names, messages);
 // - blankSigned: one blank in the place of the sign when not negative
 //   (" 3", "-5", " .5"), the form of number boxes with room for a sign;
-// - numberItem: a number written as a piece of a page line, blankSigned
+// - numberItem: a number written as a fragment of a page line, blankSigned
 //   followed by one blank (" 3 ", "-4 ", " .5 ").
 // Whole numbers never show a decimal point. A double shows up to 15
 // significant digits, a single-precision value up to 7; the exponent form
