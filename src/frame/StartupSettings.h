@@ -1,24 +1,8 @@
 #pragma once
-// The settings that start-up copies from the settings store into shared state,
-// and the conversions of stored text into numbers that every reader uses.
-// A text that does not convert, or does not fit the target, gives no value:
-// start-up then keeps what the target held before.
+// The settings that start-up copies from the settings store into shared state.
+// A text that does not convert, or does not fit the target (Numbers::textTo...),
+// is skipped: the target keeps what it held before.
 #include <QString>
-
-#include <cstdint>
-#include <optional>
-
-namespace SettingText {
-// A number as text: blanks around it allowed, decimal (with fraction or
-// exponent) or "&h" followed by hexadecimal digits. Whole-number targets round
-// a fraction to the nearest whole number, a half to the even neighbour.
-std::optional<float> ToSingle(const QString& text);
-std::optional<int16_t> ToInteger(const QString& text);
-std::optional<int32_t> ToLong(const QString& text);
-std::optional<uint8_t> ToByte(const QString& text);
-// The decimal text of a single-precision value as the store keeps it ("25", "10800", "1234.5").
-QString FromSingle(float value);
-}
 
 namespace StartupSettings {
 

@@ -1,6 +1,7 @@
 // The main window: start-up in its order, refusal of a second copy, and the
 // exit confirmation with what it saves.
 #include "frame/StartupSettings.h"
+#include "platform/text/NumberForms.h"
 #include "frame/forms/Form_Start.h"
 #include "frame/forms/Form_menu.h"
 #include "platform/gui/ChildWindow.h"
@@ -190,8 +191,8 @@ TEST_F(MainWindow, ExitWithOkSavesExactlyTheFrameValuesAndEndsWithoutUnloadingCh
     EXPECT_TRUE(ProgramEnd::HasEnded());
     EXPECT_EQ(childUnloads, 0);
 
-    const QString width = SettingText::FromSingle(float(0.9 * Ui::ScreenWidth()));
-    const QString height = SettingText::FromSingle(float(0.9 * Ui::ScreenHeight()));
+    const QString width = NumberForms::plainSingle(float(0.9 * Ui::ScreenWidth()));
+    const QString height = NumberForms::plainSingle(float(0.9 * Ui::ScreenHeight()));
     const std::vector<IniEntry> expected{
         {QStringLiteral("Setting"), QStringLiteral("Top"), QStringLiteral("25")},
         {QStringLiteral("Setting"), QStringLiteral("Left"), QStringLiteral("25")},

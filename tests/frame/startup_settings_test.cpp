@@ -1,4 +1,4 @@
-// Settings copied into shared state at start-up, and the conversions of stored text.
+// Settings copied into shared state at start-up.
 #include "frame/StartupSettings.h"
 #include "platform/settings/SettingsStore.h"
 #include "shared/SharedState.h"
@@ -7,50 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(SettingText, ConvertsLikeTheStoredTextIsMeant)
-{
-    struct Case {
-        const char* text;
-        std::optional<float> single;
-        std::optional<int16_t> integer;
-        std::optional<int32_t> longValue;
-        std::optional<uint8_t> byte;
-    };
-    const Case cases[] = {
-        {"25", 25.0f, 25, 25, 25},
-        {" 7 ", 7.0f, 7, 7, 7},
-        {"1234.5", 1234.5f, 1234, 1234, std::nullopt}, // half to even
-        {"2.5", 2.5f, 2, 2, 2},
-        {"3.5", 3.5f, 4, 4, 4},
-        {"-1", -1.0f, -1, -1, std::nullopt},
-        {"1e3", 1000.0f, 1000, 1000, std::nullopt},
-        {"40000", 40000.0f, std::nullopt, 40000, std::nullopt},
-        {"&h10ddff", 1105407.0f, std::nullopt, 1105407, std::nullopt},
-        {"&HFF", 255.0f, 255, 255, 255},
-        {"&hFFFF", 65535.0f, -1, 65535, std::nullopt},
-        {"&hFFFFFFFF", -1.0f, std::nullopt, -1, std::nullopt},
-        {"&h123456789", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-        {"&hxyz", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-        {"", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-        {"abc", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-        {"12abc", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-        {"inf", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-        {"1e39", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        const QString text = QString::fromLatin1(c.text);
-        EXPECT_EQ(SettingText::ToSingle(text), c.single);
-        EXPECT_EQ(SettingText::ToInteger(text), c.integer);
-        EXPECT_EQ(SettingText::ToLong(text), c.longValue);
-        EXPECT_EQ(SettingText::ToByte(text), c.byte);
-    }
-    EXPECT_EQ(SettingText::FromSingle(25), QStringLiteral("25"));
-    EXPECT_EQ(SettingText::FromSingle(10800), QStringLiteral("10800"));
-    EXPECT_EQ(SettingText::FromSingle(1234.5f), QStringLiteral("1234.5"));
-    EXPECT_EQ(SettingText::FromSingle(-30), QStringLiteral("-30"));
-}
 
 class StartupSettingsTest : public testing::Test {
 protected:

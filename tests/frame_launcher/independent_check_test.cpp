@@ -12,6 +12,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/text/NumberForms.h"
 
 #include <QAction>
 #include <QFile>
@@ -127,7 +128,7 @@ TEST_F(IndependentCheck, SmallWindowsRestoreUnderTheirPrefixRaisedTo25)
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             // Unloading saved the position it had, under the lower-case keys.
             EXPECT_EQ(SettingsStore::GetSetting(QStringLiteral("Form"), prefix + QStringLiteral("_left"), QString()),
-                      SettingText::FromSingle(c.expectedLeft));
+                      NumberForms::plainSingle(c.expectedLeft));
         }
 }
 

@@ -155,3 +155,49 @@ TEST(NumberForms, PlainBlankSignedAndNumberItems)
     EXPECT_EQ(NumberForms::blankSignedSingle(12345678.0f), " 1.234568E+07");
     EXPECT_EQ(NumberForms::numberItemSingle(-2.25f), "-2.25 ");
 }
+
+// Stored settings converted as a whole into the targets of the shared state:
+// blanks around the number, half to even, hexadecimal as the bit pattern.
+TEST(Numbers, SettingsTextIntoEachTargetType)
+{
+    struct Case {
+        const char* text;
+        std::optional<float> single;
+        std::optional<int16_t> integer;
+        std::optional<int32_t> longValue;
+        std::optional<uint8_t> byte;
+    };
+    const Case cases[] = {
+        {"25", 25.0f, 25, 25, 25},
+        {" 7 ", 7.0f, 7, 7, 7},
+        {"1234.5", 1234.5f, 1234, 1234, std::nullopt}, // half to even
+        {"2.5", 2.5f, 2, 2, 2},
+        {"3.5", 3.5f, 4, 4, 4},
+        {"-1", -1.0f, -1, -1, std::nullopt},
+        {"1e3", 1000.0f, 1000, 1000, std::nullopt},
+        {"40000", 40000.0f, std::nullopt, 40000, std::nullopt},
+        {"&h10ddff", 1105407.0f, std::nullopt, 1105407, std::nullopt},
+        {"&HFF", 255.0f, 255, 255, 255},
+        {"&hFFFF", 65535.0f, -1, 65535, std::nullopt},
+        {"&hFFFFFFFF", -1.0f, std::nullopt, -1, std::nullopt},
+        {"&h123456789", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {"&hxyz", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {"abc", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {"12abc", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {"inf", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {"1e39", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(Numbers::textToSingle(text), c.single);
+        EXPECT_EQ(Numbers::textToInt16(text), c.integer);
+        EXPECT_EQ(Numbers::textToInt32(text), c.longValue);
+        EXPECT_EQ(Numbers::textToByte(text), c.byte);
+    }
+    EXPECT_EQ(NumberForms::plainSingle(25), QStringLiteral("25"));
+    EXPECT_EQ(NumberForms::plainSingle(10800), QStringLiteral("10800"));
+    EXPECT_EQ(NumberForms::plainSingle(1234.5f), QStringLiteral("1234.5"));
+    EXPECT_EQ(NumberForms::plainSingle(-30), QStringLiteral("-30"));
+}

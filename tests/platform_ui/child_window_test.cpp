@@ -1,6 +1,6 @@
 // The pattern every window follows: one instance loaded on first touch, its
 // position restored and saved, unload and fresh reload, activation and menus.
-#include "frame/StartupSettings.h"
+#include "platform/text/NumberForms.h"
 #include "platform/gui/ChildWindow.h"
 #include "platform/gui/MdiFrame.h"
 #include "platform/gui/UiScript.h"
@@ -212,8 +212,8 @@ TEST_F(ChildWindowPattern, PositionIsRestoredRaisedTo25AndSavedUnderLowerCaseKey
         w.Show();
         EXPECT_EQ(w.SubWindow()->pos(), QPoint(Twips::ToPixelsX(c.expectedLeft), Twips::ToPixelsY(c.expectedTop)));
         ASSERT_TRUE(w.Unload());
-        EXPECT_EQ(stored("Form", "example_left"), SettingText::FromSingle(c.expectedLeft));
-        EXPECT_EQ(stored("Form", "example_top"), SettingText::FromSingle(c.expectedTop));
+        EXPECT_EQ(stored("Form", "example_left"), NumberForms::plainSingle(c.expectedLeft));
+        EXPECT_EQ(stored("Form", "example_top"), NumberForms::plainSingle(c.expectedTop));
     }
 
     // The keys are written as prefix + "_left" and "_top" in section "Form".
@@ -231,7 +231,7 @@ TEST_F(ChildWindowPattern, MovedWindowSavesWhereTheUserPutIt)
     w.Show();
     w.SubWindow()->move(Twips::ToPixelsX(3000), Twips::ToPixelsY(1500));
     ASSERT_TRUE(w.Unload());
-    EXPECT_EQ(stored("form", "example_left"), SettingText::FromSingle(float(Twips::FromPixelsX(Twips::ToPixelsX(3000)))));
+    EXPECT_EQ(stored("form", "example_left"), NumberForms::plainSingle(float(Twips::FromPixelsX(Twips::ToPixelsX(3000)))));
     EXPECT_EQ(Form_Example::instance().SubWindow()->pos(), QPoint(Twips::ToPixelsX(3000), Twips::ToPixelsY(1500)));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/gui/ProgramEnd.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/text/NumberForms.h"
 #include "shared/SharedState.h"
 
 #include <QCloseEvent>
@@ -110,16 +111,16 @@ void Form_menu::MDIForm_QueryUnload(int& Cancel)
         return;
     }
     const QString setting = QStringLiteral("Setting");
-    SettingsStore::SaveSetting(setting, QStringLiteral("Top"), SettingText::FromSingle(Top()));
-    SettingsStore::SaveSetting(setting, QStringLiteral("Left"), SettingText::FromSingle(Left()));
-    SettingsStore::SaveSetting(setting, QStringLiteral("height"), SettingText::FromSingle(Height()));
-    SettingsStore::SaveSetting(setting, QStringLiteral("width"), SettingText::FromSingle(Width()));
+    SettingsStore::SaveSetting(setting, QStringLiteral("Top"), NumberForms::plainSingle(Top()));
+    SettingsStore::SaveSetting(setting, QStringLiteral("Left"), NumberForms::plainSingle(Left()));
+    SettingsStore::SaveSetting(setting, QStringLiteral("height"), NumberForms::plainSingle(Height()));
+    SettingsStore::SaveSetting(setting, QStringLiteral("width"), NumberForms::plainSingle(Width()));
     // The launcher saves nothing itself: its position is kept here.
     if (Form_Start* launcher = Form_Start::loadedInstance()) {
         SettingsStore::SaveSetting(QStringLiteral("Form"), QStringLiteral("start_Top"),
-                                   SettingText::FromSingle(launcher->Top()));
+                                   NumberForms::plainSingle(launcher->Top()));
         SettingsStore::SaveSetting(QStringLiteral("Form"), QStringLiteral("start_left"),
-                                   SettingText::FromSingle(launcher->Left()));
+                                   NumberForms::plainSingle(launcher->Left()));
     }
     SettingsStore::SaveSetting(setting, QStringLiteral("srs_max"), QString::number(SrsMax));
     SettingsStore::SaveSetting(setting, QStringLiteral("srs_min"), QString::number(SrsMin));

@@ -1,6 +1,7 @@
 #include "platform/gui/ChildWindow.h"
 
-#include "frame/StartupSettings.h"
+#include "platform/text/NumberForms.h"
+#include "platform/text/Numbers.h"
 #include "platform/gui/MdiFrame.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -190,12 +191,12 @@ void ChildWindow::RestorePosition()
 {
     if (design_.positionPrefix.isEmpty())
         return;
-    const QString fallback = SettingText::FromSingle(design_.defaultPosition);
+    const QString fallback = NumberForms::plainSingle(design_.defaultPosition);
     auto edge = [&](const char* suffix) {
         const QString text = SettingsStore::GetSetting(QStringLiteral("form"),
                                                        design_.positionPrefix + QLatin1String(suffix), fallback);
         // Text edited outside the program that is no number counts as the default.
-        const float value = SettingText::ToSingle(text).value_or(design_.defaultPosition);
+        const float value = Numbers::textToSingle(text).value_or(design_.defaultPosition);
         return std::max(value, NearestEdge);
     };
     Move(edge("_Left"), edge("_Top"));
@@ -206,9 +207,9 @@ void ChildWindow::SavePosition()
     if (design_.positionPrefix.isEmpty())
         return;
     SettingsStore::SaveSetting(QStringLiteral("Form"), design_.positionPrefix + QStringLiteral("_left"),
-                               SettingText::FromSingle(Left()));
+                               NumberForms::plainSingle(Left()));
     SettingsStore::SaveSetting(QStringLiteral("Form"), design_.positionPrefix + QStringLiteral("_top"),
-                               SettingText::FromSingle(Top()));
+                               NumberForms::plainSingle(Top()));
 }
 
 QMenu* ChildWindow::AddMenu(const QString& name, const QString& caption)

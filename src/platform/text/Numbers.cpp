@@ -148,26 +148,62 @@ std::optional<int16_t> Numbers::toInt16(double value) { return roundInto<int16_t
 std::optional<int32_t> Numbers::toInt32(double value) { return roundInto<int32_t>(value); }
 std::optional<uint8_t> Numbers::toByte(double value) { return roundInto<uint8_t>(value); }
 
+namespace {
+
+// A whole text "&h" + 1..8 hexadecimal digits (blanks around it allowed) is a
+// 32-bit pattern, as the original's conversions read it: "&hFFFF" into a
+// 16-bit value is -1, "&hFFFFFFFF" into a 32-bit value is -1. Other texts
+// give no pattern; `isHex` tells whether the text was meant as hexadecimal.
+std::optional<uint32_t> hexPattern(const QString& text, bool* isHex)
+{
+    const QString t = text.trimmed();
+    *isHex = t.startsWith(QLatin1String("&h"), Qt::CaseInsensitive);
+    if (!*isHex || t.size() < 3 || t.size() > 10)
+        return std::nullopt;
+    uint32_t value = 0;
+    for (qsizetype i = 2; i < t.size(); ++i) {
+        const int digit = hexValue(t[i]);
+        if (digit < 0)
+            return std::nullopt;
+        value = value * 16 + uint32_t(digit);
+    }
+    return value;
+}
+
+} // namespace
+
 std::optional<int16_t> Numbers::textToInt16(const QString& text)
 {
+    bool isHex = false;
+    if (const auto hex = hexPattern(text, &isHex); isHex)
+        return hex && *hex <= 0xFFFF ? std::optional<int16_t>(int16_t(uint16_t(*hex))) : std::nullopt;
     const auto v = parseNumber(text);
     return v ? toInt16(*v) : std::nullopt;
 }
 
 std::optional<int32_t> Numbers::textToInt32(const QString& text)
 {
+    bool isHex = false;
+    if (const auto hex = hexPattern(text, &isHex); isHex)
+        return hex ? std::optional<int32_t>(int32_t(*hex)) : std::nullopt;
     const auto v = parseNumber(text);
     return v ? toInt32(*v) : std::nullopt;
 }
 
 std::optional<uint8_t> Numbers::textToByte(const QString& text)
 {
+    bool isHex = false;
+    if (const auto hex = hexPattern(text, &isHex); isHex)
+        return hex && *hex <= 0xFF ? std::optional<uint8_t>(uint8_t(*hex)) : std::nullopt;
     const auto v = parseNumber(text);
     return v ? toByte(*v) : std::nullopt;
 }
 
 std::optional<float> Numbers::textToSingle(const QString& text)
 {
+    bool isHex = false;
+    if (const auto hex = hexPattern(text, &isHex); isHex)
+        return hex ? std::optional<float>(float(int32_t(*hex))) : std::nullopt;
     const auto v = parseNumber(text);
     if (!v || !std::isfinite(*v) || std::fabs(*v) > std::numeric_limits<float>::max())
         return std::nullopt;

@@ -31,6 +31,8 @@ std::optional<uint8_t> toByte(double value);
 
 // Settings values and file items converted as a whole (parseNumber, then the
 // rounding above): "&h10ddff" gives 1105407, "12" gives 12, "abc" nothing.
+// A hexadecimal text of at most eight digits is the target's bit pattern
+// ("&hFFFF" as a 16-bit value is -1); more digits give nothing.
 std::optional<int16_t> textToInt16(const QString& text);
 std::optional<int32_t> textToInt32(const QString& text);
 std::optional<uint8_t> textToByte(const QString& text);
