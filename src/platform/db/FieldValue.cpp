@@ -48,26 +48,40 @@ bool toNumber(const QVariant& v, double* out)
 
 }
 
-bool isNumeric(const QVariant& v)
+StorageClass storageClassOf(const QVariant& v)
 {
+    if (!v.isValid() || v.isNull())
+        return StorageClass::Null;
     switch (v.typeId()) {
     case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Char:
     case QMetaType::UChar:
     case QMetaType::Long:
     case QMetaType::ULong:
-        return true;
+        return StorageClass::Integer;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return StorageClass::Real;
+    case QMetaType::QByteArray:
+        return StorageClass::Blob;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return StorageClass::Date;
     default:
-        return false;
+        return StorageClass::Text;
     }
+}
+
+bool isNumeric(const QVariant& v)
+{
+    const StorageClass c = storageClassOf(v);
+    return c == StorageClass::Integer || c == StorageClass::Real;
 }
 
 QVariant storageValue(const ColumnInfo& column, const QVariant& value)

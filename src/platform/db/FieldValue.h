@@ -21,6 +21,11 @@ QVariant readValue(ColumnKind kind, const QVariant& stored);
 // dates by date, texts by the text collation (trailing blanks and case ignored).
 int compareValues(const QVariant& a, const QVariant& b);
 
+// How a value is held by the engine: the one classification used when values
+// are bound to statements, packed into rows and compared.
+enum class StorageClass { Null, Integer, Real, Blob, Date, Text };
+StorageClass storageClassOf(const QVariant& v);
+
 bool isNumeric(const QVariant& v);
 
 }

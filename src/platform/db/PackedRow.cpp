@@ -1,5 +1,7 @@
 #include "platform/db/PackedRow.h"
 
+#include "platform/db/FieldValue.h"
+
 #include <QDate>
 #include <sqlite3.h>
 
@@ -100,36 +102,28 @@ PackedRow PackedRow::fromValues(const QVector<QVariant>& values)
     PackedRow row;
     row.count_ = int(values.size());
     for (const QVariant& v : values) {
-        if (!v.isValid() || v.isNull()) {
+        switch (storageClassOf(v)) {
+        case StorageClass::Null:
             row.data_.append(Null);
-            continue;
-        }
-        switch (v.typeId()) {
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
+            break;
+        case StorageClass::Integer:
             putInteger(row.data_, v.toLongLong());
             break;
-        case QMetaType::Double:
-        case QMetaType::Float:
+        case StorageClass::Real:
             row.data_.append(Real);
             put<double>(row.data_, v.toDouble());
             break;
-        case QMetaType::QByteArray: {
+        case StorageClass::Blob: {
             const QByteArray bytes = v.toByteArray();
             putBytes(row.data_, Blob, bytes.constData(), int(bytes.size()));
             break;
         }
-        case QMetaType::QDate: {
+        case StorageClass::Date: {
             const QByteArray text = v.toDate().toString(Qt::ISODate).toUtf8();
             putBytes(row.data_, Text, text.constData(), int(text.size()));
             break;
         }
-        default: {
+        case StorageClass::Text: {
             const QByteArray text = v.toString().toUtf8();
             putBytes(row.data_, Text, text.constData(), int(text.size()));
             break;
