@@ -12,7 +12,7 @@
 #include "platform/gui/data/DataGrid.h"
 #include "platform/gui/data/PlainGrid.h"
 #include "platform/settings/SettingsStore.h"
-#include "NightFixture.h"
+#include "WindowFixtures.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -137,33 +137,7 @@ public:
     Form_Elsewhere() : ChildForm({.name = QStringLiteral("Form_Elsewhere"), .caption = QStringLiteral("他")}) {}
 };
 
-// The lineup of the club fixture for season 1: list row n is player n;
-// players 1, 2 and 3 have season-1 handicaps 10, 20 and 0.
-class LineupCheck : public NightTest {
-protected:
-    void SetUp() override
-    {
-        NightTest::SetUp();
-        SeasonID = 1;
-        NightIdentity::AllocateNight();
-        w().Show();
-        QApplication::processEvents();
-    }
-    static Form_Player& w() { return Form_Player::instance(); }
-    static void select(int listRow) { ASSERT_TRUE(w().DBG_Sensyu->ClickLine(listRow)); }
-    static void place(int listRow)
-    {
-        select(listRow);
-        w().Pct_ADD_Click();
-    }
-    static void setCell(int row, int col)
-    {
-        w().Grd_LN->SetRow(row);
-        w().Grd_LN->SetCol(col);
-    }
-    static Lineup::Cell cell() { return {w().Grd_LN->Row(), w().Grd_LN->Col()}; }
-    static QString text(int row, int col) { return w().Grd_LN->TextMatrix(row, col); }
-};
+class LineupCheck : public LineupTest {};
 
 TEST_F(LineupCheck, RefusalsOfPlacingAreCheckedInTheirOrder)
 {
@@ -325,17 +299,7 @@ TEST_F(LineupCheck, ScoreEntryWaitsWhileAnEntryIsOpenSoTheNewcomerKeepsHisCell)
 
 // ---- the night set-up window -----------------------------------------------------------
 
-class NightSetupCheck : public NightTest {
-protected:
-    void SetUp() override
-    {
-        NightTest::SetUp();
-        Form_Start::instance().Hide();
-        OpenNightSetup();
-        QApplication::processEvents();
-    }
-    static Form_Siai& w() { return Form_Siai::instance(); }
-};
+class NightSetupCheck : public NightSetupTest {};
 
 TEST_F(NightSetupCheck, AQuickAddFromTheMenuTakesTheFocusAndKeepsTheNightFromBeingConfirmed)
 {

@@ -8,7 +8,7 @@
 #include "platform/gui/data/DataControl.h"
 #include "platform/gui/data/DataGrid.h"
 #include "platform/gui/data/PlainGrid.h"
-#include "NightFixture.h"
+#include "WindowFixtures.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -24,32 +24,7 @@ public:
 
 const QString Blank10(10, QLatin1Char(' '));
 
-class LineupWindow : public NightTest {
-protected:
-    void SetUp() override
-    {
-        NightTest::SetUp();
-        SeasonID = 1;
-        NightIdentity::AllocateNight();
-        w().Show();
-        QApplication::processEvents();
-    }
-    static Form_Player& w() { return Form_Player::instance(); }
-    static void select(int listRow) { ASSERT_TRUE(w().DBG_Sensyu->ClickLine(listRow)); }
-    static void click(int row, int col) { w().Grd_LN->ClickCell(row, col); }
-    static void place(int listRow)
-    {
-        select(listRow);
-        w().Pct_ADD_Click();
-    }
-    static Lineup::Cell cell() { return {w().Grd_LN->Row(), w().Grd_LN->Col()}; }
-    static QString text(int row, int col) { return w().Grd_LN->TextMatrix(row, col); }
-    static bool locked()
-    {
-        return !w().DBG_Sensyu->isEnabled() && !w().Pct_ADD->isEnabled() && !w().Pct_can->isEnabled()
-               && !w().Grd_LN->isEnabled() && !w().Cmd_InpMARK->isEnabled() && !w().Cmd_newPlayer->isEnabled();
-    }
-};
+class LineupWindow : public LineupTest {};
 
 TEST_F(LineupWindow, ANewLineupIsEmptyWithItsHeaders)
 {

@@ -9,7 +9,7 @@
 #include "platform/gui/data/DataGrid.h"
 #include "platform/gui/data/PlainGrid.h"
 #include "platform/settings/SettingsStore.h"
-#include "NightFixture.h"
+#include "WindowFixtures.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -19,19 +19,7 @@
 
 namespace {
 
-// The set-up opens with the launcher hidden, as the launcher's command leaves it.
-class NightSetup : public NightTest {
-protected:
-    void SetUp() override
-    {
-        NightTest::SetUp();
-        Form_Start::instance().Hide();
-        OpenNightSetup();
-        QApplication::processEvents();
-    }
-    static Form_Siai& w() { return Form_Siai::instance(); }
-    static QString box(int i) { return w().Txt_Siai[i]->text(); }
-};
+class NightSetup : public NightSetupTest {};
 
 TEST_F(NightSetup, OpeningAllocatesAFreshNightAndShowsTheFirstRows)
 {

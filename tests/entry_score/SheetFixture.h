@@ -6,6 +6,7 @@
 //    ("G", "1".."9", "X", "-", "/", "F", "E" for the empty mark), "S" the split
 //    button, "@n" a click on box n, "<" and ">" the box arrows.
 #include "entry/score/ScoreSheetModel.h"
+#include "EmptyNight.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -32,11 +33,7 @@ class SheetFixture : public testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSharedState();
-        SpearMarks = {QString(), "1s", "2s", "3s", "4s", "5s", "6s", "7s", "8s", "／", "＊"};
-        MaxGame = 3;
-        LastSlot = 35;
-        Sheet.allocate(LastSlot, MaxGame);
+        StartEmptyNight();
         model = std::make_unique<ScoreSheetModel>();
         model->INIT();
         model->setFocusToBox(0);

@@ -5,6 +5,7 @@
 #include "entry/score/ScoreSheetModel.h"
 #include "platform/gui/MdiFrame.h"
 #include "shared/SharedState.h"
+#include "EmptyNight.h"
 #include "TempProgramFolder.h"
 
 #include <QApplication>
@@ -19,11 +20,7 @@ class ScoreWindow : public testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSharedState();
-        SpearMarks = {QString(), "1s", "2s", "3s", "4s", "5s", "6s", "7s", "8s", "／", "＊"};
-        MaxGame = 3;
-        LastSlot = 35;
-        Sheet.allocate(LastSlot, MaxGame);
+        StartEmptyNight();
         MdiFrame::Ensure().show();
         form_main::instance().Show();
         QApplication::processEvents();
