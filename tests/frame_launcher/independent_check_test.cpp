@@ -44,17 +44,6 @@ protected:
             captions << a->text();
         return captions;
     }
-    // An executable file standing for a browser; it is never run while scripted.
-    QString fakeBrowser(const QString& name)
-    {
-        const QString path = folder.file(name);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write("#!/bin/sh\nexit 0\n");
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return path;
-    }
 };
 
 TEST_F(IndependentCheck, LauncherMenusHoldEveryItemInOrderAndHelpIsACommand)
@@ -179,7 +168,7 @@ TEST_F(IndependentCheck, ConfiguredBrowserGetsTheHelpPageAndTheHomePage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Changed between two choices: the new value is the one used.
-        const QString browser = fakeBrowser(QStringLiteral("browser %1").arg(n));
+        const QString browser = folder.fakeProgram(QStringLiteral("browser %1").arg(n));
         SettingsStore::SaveSetting(QStringLiteral("SETTING"), QStringLiteral("Brw"), browser);
         c.choose();
         ASSERT_EQ(UiScript::StartedPrograms().size(), size_t(++n));

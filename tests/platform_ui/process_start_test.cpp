@@ -15,18 +15,6 @@ class ProcessStart : public testing::Test {
 protected:
     TempProgramFolder folder{false};
     UiScript::Session script;
-
-    // An executable file standing for a browser; it is never run while scripted.
-    QString fakeBrowser(const QString& name)
-    {
-        const QString path = folder.file(name);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write("#!/bin/sh\nexit 0\n");
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return path;
-    }
 };
 
 TEST_F(ProcessStart, HelpPageWithTheDefaultBrowserFallsBackToTheDesktop)
@@ -46,7 +34,7 @@ TEST_F(ProcessStart, HelpPageWithTheDefaultBrowserFallsBackToTheDesktop)
 TEST_F(ProcessStart, ConfiguredBrowserGetsThePageWithoutTheDesktop)
 {
     // Stored with a different case than the file on disk, as on the system the settings come from.
-    const QString browser = fakeBrowser(QStringLiteral("My Browser"));
+    const QString browser = folder.fakeProgram(QStringLiteral("My Browser"));
     SettingsStore::SaveSetting(QStringLiteral("Setting"), QStringLiteral("BRW"), folder.file(QStringLiteral("my browser")));
     Ui::OpenInBrowser(folder.file(QStringLiteral("score.htm")));
     ASSERT_EQ(UiScript::StartedPrograms().size(), 1u);
@@ -60,7 +48,7 @@ TEST_F(ProcessStart, ConfiguredBrowserGetsThePageWithoutTheDesktop)
 TEST_F(ProcessStart, ShellReportsWhetherTheProgramCanStart)
 {
     EXPECT_FALSE(Ui::Shell(QStringLiteral("c:\\nowhere\\none.exe"), QStringLiteral("x")));
-    EXPECT_TRUE(Ui::Shell(fakeBrowser(QStringLiteral("b.sh")), QStringLiteral("http://example.invalid/")));
+    EXPECT_TRUE(Ui::Shell(folder.fakeProgram(QStringLiteral("b.sh")), QStringLiteral("http://example.invalid/")));
     EXPECT_TRUE(Ui::Shell(QStringLiteral("sh"), QStringLiteral("page.htm"))); // found on the path
     ASSERT_EQ(UiScript::StartedPrograms().size(), 3u);
     EXPECT_EQ(UiScript::StartedPrograms()[1].argument, QStringLiteral("http://example.invalid/"));

@@ -28,3 +28,14 @@ QString TempProgramFolder::deliveredDatabase()
     // The test programs are built into the build tree beside the program folder.
     return QStringLiteral(SKV_PROGRAM_DIR "/skorvik.mdb");
 }
+
+QString TempProgramFolder::fakeProgram(const QString& name) const
+{
+    const QString path = file(name);
+    QFile program(path);
+    program.open(QIODevice::WriteOnly);
+    program.write("#!/bin/sh\nexit 0\n");
+    program.close();
+    program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}

@@ -11,6 +11,9 @@ public:
     ~TempProgramFolder();
     QString path() const { return dir_.path(); }
     QString file(const QString& name) const { return dir_.filePath(name); }
+    // An executable file in the folder standing for a program (a browser);
+    // scripted tests never run it. Gives its path.
+    QString fakeProgram(const QString& name) const;
     // The delivered database made from the schema of this source tree.
     static QString deliveredDatabase();
 private:
