@@ -1,8 +1,7 @@
 #include "entry/forms/NightSetupOpener.h"
 
 #include "entry/forms/Form_Siai.h"
-#include "platform/gui/ChildWindow.h"
-#include "platform/gui/MdiFrame.h"
+#include "frame/forms/Form_Start.h"
 
 void OpenNightSetup()
 {
@@ -11,7 +10,6 @@ void OpenNightSetup()
 
 void ShowLauncher()
 {
-    if (MdiFrame* frame = MdiFrame::Current())
-        if (ChildWindow* launcher = frame->LoadedChild(QStringLiteral("Form_Start")))
-            launcher->Show();
+    if (Form_Start* launcher = Form_Start::loadedInstance())
+        launcher->Show();
 }
