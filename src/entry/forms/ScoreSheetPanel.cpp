@@ -2,6 +2,7 @@
 
 #include "entry/forms/BallBox.h"
 #include "entry/score/ScoreSheetModel.h"
+#include "platform/gui/BgrColor.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,8 +20,6 @@ constexpr int TotalWidth = 56;
 constexpr int ButtonSize = 34;
 
 // The sheet keeps colours as 0x00BBGGRR values.
-QColor FromSheetColor(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 QString TipOf(int code)
 {
     switch (code) {
@@ -208,7 +207,7 @@ void ScoreSheetPanel::refresh()
         if (box->text() != model_->boxText(b)) box->setText(model_->boxText(b));
         if (b == FocusSinkBox) continue;
         const QString style =
-            QStringLiteral("background: %1;").arg(FromSheetColor(model_->boxColor(b)).name());
+            QStringLiteral("background: %1;").arg(BgrColor::ToQColor(model_->boxColor(b)).name());
         if (box->styleSheet() != style) box->setStyleSheet(style);
     }
     for (int i = 0; i < ScoreBoxCount; ++i)

@@ -2,6 +2,7 @@
 
 #include "platform/ProgramFolder.h"
 #include "platform/files/PathLookup.h"
+#include "platform/gui/BgrColor.h"
 #include "platform/gui/UiScriptDetail.h"
 
 #include <QApplication>
@@ -24,16 +25,6 @@ QString caseless(const QString& pattern)
             out += c;
     }
     return out;
-}
-
-QColor fromBgr(int32_t color)
-{
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
-int32_t toBgr(const QColor& color)
-{
-    return int32_t(color.red() | (color.green() << 8) | (color.blue() << 16));
 }
 
 std::optional<QString> showFileDialog(const Ui::CommonDialog& d, bool save)
@@ -118,10 +109,10 @@ bool Ui::CommonDialog::ShowColor()
         shown.color = Color;
         chosen = UiScript::detail::colorDialog(shown);
     } else {
-        QColorDialog dialog(fromBgr(Color), QApplication::activeWindow());
+        QColorDialog dialog(BgrColor::ToQColor(Color), QApplication::activeWindow());
         dialog.setWindowTitle(DialogTitle.isEmpty() ? QStringLiteral("色の設定") : DialogTitle);
         if (dialog.exec() == QDialog::Accepted && dialog.selectedColor().isValid())
-            chosen = toBgr(dialog.selectedColor());
+            chosen = BgrColor::FromQColor(dialog.selectedColor());
     }
     ProgramFolder::makeCurrent();
     if (!chosen)
