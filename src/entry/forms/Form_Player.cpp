@@ -193,7 +193,7 @@ void Form_Player::Form_Load()
     try {
         Data_Sensyu->Refresh();
     } catch (const dao::DbError& e) {
-        Data_Sensyu->ReportError(e);
+        DataControl::ReportDatabaseFailure(e);
     }
 }
 
@@ -413,7 +413,7 @@ void Form_Player::Cmd_newPlayer_Click()
         auto db = dao::Database::Open(DatabaseFile);
         newId = PlayerRegistration::NewPlayerID(*db);
     } catch (const dao::DbError& e) {
-        Data_Sensyu->ReportError(e);
+        DataControl::ReportDatabaseFailure(e);
         return;
     }
     entry_ = Entry::NewPlayer;

@@ -31,13 +31,6 @@ QString nameFieldOf(int index)
     return index == 0 ? QStringLiteral("シーズン名") : QStringLiteral("会場名");
 }
 
-// A failure of the database where none is expected: said once, and the
-// command ends with the window as it was.
-void reportDatabaseFailure(const dao::DbError& e)
-{
-    Ui::MsgBox(QStringLiteral("データベースを読み書きできませんでした。\r\n") + e.message());
-}
-
 }
 
 Form_Siai::Form_Siai()
@@ -215,7 +208,7 @@ void Form_Siai::Form_Load()
         try {
             data->Refresh();
         } catch (const dao::DbError& e) {
-            data->ReportError(e);
+            DataControl::ReportDatabaseFailure(e);
         }
     }
     Cmd_New->setFocus();
@@ -275,7 +268,7 @@ void Form_Siai::Cmd_New_Click()
         auto db = dao::Database::Open(DatabaseFile);
         matchId = NightIdentity::NewMatchID(NightIdentity::ReadStoredMatches(*db));
     } catch (const dao::DbError& e) {
-        reportDatabaseFailure(e);
+        DataControl::ReportDatabaseFailure(e);
         return;
     }
     if (matchId <= INT32_MAX)
@@ -312,7 +305,7 @@ void Form_Siai::cmd_siaiOK_Click()
         auto db = dao::Database::Open(DatabaseFile);
         stored = NightIdentity::ReadStoredMatches(*db);
     } catch (const dao::DbError& e) {
-        reportDatabaseFailure(e);
+        DataControl::ReportDatabaseFailure(e);
         return;
     }
     const NightIdentity::Boxes boxes{Txt_Siai[0]->text(), Txt_Siai[1]->text(), Txt_Siai[2]->text(),

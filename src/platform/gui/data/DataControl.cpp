@@ -412,3 +412,8 @@ void DataControl::ReportError(const dao::DbError& error)
     if (response != 0)
         Ui::MsgBox(QStringLiteral("データを保存できませんでした。\r\n") + error.message());
 }
+
+void DataControl::ReportDatabaseFailure(const dao::DbError& error)
+{
+    Ui::MsgBox(QStringLiteral("データベースを読み書きできませんでした。\r\n") + error.message());
+}

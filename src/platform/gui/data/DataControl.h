@@ -124,6 +124,9 @@ public:
     // A failure of an operation the user started in a bound control: emits
     // Error; unless a handler set Response to 0, the message is shown.
     void ReportError(const dao::DbError& error);
+    // A failure of the database where none is expected (a list that cannot be
+    // opened, a look-up that cannot be read): said once, the command ends.
+    static void ReportDatabaseFailure(const dao::DbError& error);
 
     // The text of a value as bound controls show it: numbers plainly, dates
     // as 2001/12/31, Null as nothing.
