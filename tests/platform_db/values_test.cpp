@@ -1,6 +1,8 @@
-// How values are converted for a column and how two values compare.
+// How values are converted for a column, how two values compare, and the
+// dates of #...# literals.
 #include "platform/db/DbError.h"
 #include "platform/db/FieldValue.h"
+#include "platform/db/SqlTokens.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -40,4 +42,22 @@ TEST(Values, CompareByKind)
         EXPECT_EQ(r == 0 ? 0 : (r < 0 ? -1 : 1), c.expected) << c.a.toString().toStdString() << " / "
                                                             << c.b.toString().toStdString();
     }
+}
+
+TEST(Values, DateLiteralsOfStatementsAndCriteria)
+{
+    const struct {
+        const char* text;
+        QDate expected;
+    } cases[] = {
+        {"5/6/2023", QDate(2023, 5, 6)},   // month first, as the original dialect writes dates
+        {" 2023/10/7 ", QDate(2023, 10, 7)},
+        {"2023-10-07", QDate(2023, 10, 7)},
+        {"1/2/05", QDate(2005, 1, 2)},     // two-digit years 00..29 are this century's
+        {"12/31/99", QDate(1999, 12, 31)},
+        {"13/1/2023", QDate()},
+        {"someday", QDate()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dao::dateLiteral(QString::fromUtf8(c.text)), c.expected) << c.text;
 }
