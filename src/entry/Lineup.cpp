@@ -1,5 +1,6 @@
 #include "entry/Lineup.h"
 
+#include "platform/text/TextWidth.h"
 #include "shared/SharedState.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ int GridRows()
 
 QString SlotNameOf(const QString& name)
 {
-    return name.left(NameLength).leftJustified(NameLength, QLatin1Char(' '));
+    return TextWidth::fitToChars(name, NameLength);
 }
 
 void CreateEmpty()

@@ -1,6 +1,7 @@
 #include "entry/NightIdentity.h"
 
 #include "platform/db/Database.h"
+#include "platform/text/NumberForms.h"
 #include "platform/text/Numbers.h"
 #include "shared/SharedState.h"
 
@@ -93,7 +94,7 @@ Outcome CheckAndStore(const Boxes& boxes, const std::vector<StoredMatch>& stored
     // Beyond any ID the checks below tell apart, a number only needs its sign.
     const bool ordinary = std::isfinite(typed) && std::fabs(typed) < 1e15;
     const int64_t matchId = ordinary ? int64_t(typed) : typed < 0 ? -1 : HighestMatchID + 1;
-    out.matchIdText = std::isfinite(typed) ? QString::number(typed, 'f', 0) : boxes.matchId;
+    out.matchIdText = std::isfinite(typed) ? NumberForms::plain(typed) : boxes.matchId;
     if (matchId >= INT32_MIN && matchId <= INT32_MAX)
         SiaiID = int32_t(matchId);
     if (matchId < 1)

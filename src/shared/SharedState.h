@@ -135,6 +135,6 @@ extern uint8_t AllPlayersList;            // 0 or 255
 extern uint8_t AllPlayersSelected;        // 0 or 255
 extern uint8_t SeisekiWhen;               // 0 career, 1 season, 2 match range, 3 period
 
-// Puts every shared value back to its state before start-up (used by tests and
-// by the start-up itself before it loads the settings).
+// Puts every shared value back to its state before start-up, so that a test
+// starts from a fresh run.
 void ResetSharedState();

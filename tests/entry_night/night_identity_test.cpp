@@ -43,6 +43,21 @@ TEST(NightIdentity, AcceptedNightIsWrittenIntoSharedState)
     EXPECT_EQ(SiaiDay, 9);
 }
 
+TEST(NightIdentity, MatchIdBoxIsRewrittenAsItsWholeNumber)
+{
+    // The box shows the number the checks took, in the program's number form:
+    // a very large one in exponent form, not as its binary digits.
+    const std::pair<const char*, const char*> cases[] = {
+        {"-2.5", "-3"}, {"-0.5", "-1"}, {"0.9", "0"}, {"abc", "0"}, {"1e30", "1E+30"}, {"123456789012345678", "1.23456789012346E+17"},
+    };
+    for (const auto& [typed, shown] : cases) {
+        ResetSharedState();
+        Boxes boxes = goodBoxes();
+        boxes.matchId = QString::fromUtf8(typed);
+        EXPECT_EQ(NightIdentity::CheckAndStore(boxes, Stored).matchIdText, QString::fromUtf8(shown)) << typed;
+    }
+}
+
 TEST(NightIdentity, EachRefusalHasItsMessageAndFocus)
 {
     struct Case {

@@ -32,6 +32,22 @@ TEST(SettingsStore, ValuesRoundTripExactly)
         EXPECT_EQ(SettingsStore::GetSetting("Setting", QString("K%1").arg(i), "?"), values[i]) << i;
 }
 
+TEST(SettingsStore, FileSavedByAWindowsEditorIsReadAndKeptOnTheNextSave)
+{
+    TempProgramFolder folder(false);
+    {
+        QFile file(SettingsStore::filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBF[Setting]\r\nmax_game=5\r\nbrw=c:\\\\x.exe\r\n[form]\r\nsiai_Left=300\r\n");
+    }
+    EXPECT_EQ(SettingsStore::GetSetting("setting", "max_game", "3"), "5");
+    EXPECT_EQ(SettingsStore::GetSetting("setting", "brw", ""), "c:\\x.exe");
+    SettingsStore::SaveSetting("Form", "siai_top", "400");
+    EXPECT_EQ(SettingsStore::GetSetting("setting", "max_game", "3"), "5");
+    EXPECT_EQ(SettingsStore::GetSetting("form", "siai_left", "25"), "300");
+    EXPECT_EQ(SettingsStore::GetSetting("form", "siai_top", "25"), "400");
+}
+
 TEST(PathLookup, NamesMatchWithoutCaseAndBackslashIsASeparator)
 {
     TempProgramFolder folder(false);

@@ -25,6 +25,12 @@ namespace {
 
 const QString DatabaseFile = QStringLiteral("skorvik.mdb");
 
+// The name column that a quick add of a season (0) or a venue (1) fills.
+QString nameFieldOf(int index)
+{
+    return index == 0 ? QStringLiteral("シーズン名") : QStringLiteral("会場名");
+}
+
 // A failure of the database where none is expected: said once, and the
 // command ends with the window as it was.
 void reportDatabaseFailure(const dao::DbError& e)
@@ -136,7 +142,6 @@ void Form_Siai::buildControls()
 
     const std::array<QString, 2> addCaption{QStringLiteral("シーズン追加"), QStringLiteral("会場追加")};
     const std::array<double, 2> addTop{1320, 2760};
-    const std::array<QString, 2> nameField{QStringLiteral("シーズン名"), QStringLiteral("会場名")};
     for (int i = 0; i < 2; ++i) {
         DataGrid* grid = i == 0 ? DBGrid1 : DBGrid2;
         grid->SetAllowUpdate(true);
@@ -152,7 +157,7 @@ void Form_Siai::buildControls()
         Txt_ADD[i] = AddControl<QLineEdit>(QStringLiteral("Txt_ADD"), i);
         Twips::Place(Txt_ADD[i], 5490, addTop[i], 1830, 315);
         Txt_ADD[i]->hide();
-        source(i)->BindTextBox(Txt_ADD[i], nameField[i], BindMode::Edit);
+        source(i)->BindTextBox(Txt_ADD[i], nameFieldOf(i), BindMode::Edit);
         Cmd_Add_OK[i] = AddControl<QPushButton>(QStringLiteral("Cmd_Add_OK"), i);
         Cmd_Add_OK[i]->setText(QStringLiteral("Ｏ Ｋ"));
         Twips::Place(Cmd_Add_OK[i], 7380, addTop[i], 615, 315);
@@ -224,7 +229,7 @@ void Form_Siai::Form_Unload(int& Cancel)
     for (int i = 0; i < 2; ++i) {
         if (adding_[i] && !Txt_ADD[i]->text().trimmed().isEmpty()) {
             try {
-                source(i)->SetValue(i == 0 ? QStringLiteral("シーズン名") : QStringLiteral("会場名"), Txt_ADD[i]->text());
+                source(i)->SetValue(nameFieldOf(i), Txt_ADD[i]->text());
             } catch (const dao::DbError& e) {
                 source(i)->ReportError(e);
             }
@@ -375,7 +380,7 @@ void Form_Siai::Cmd_Add_OK_Click(int Index)
     try {
         if (!data->Adding())
             data->AddNew();
-        data->SetValue(Index == 0 ? QStringLiteral("シーズン名") : QStringLiteral("会場名"), name);
+        data->SetValue(nameFieldOf(Index), name);
         data->UpdateRecord();
         data->Requery();
     } catch (const dao::DbError& e) {

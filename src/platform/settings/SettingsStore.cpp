@@ -62,8 +62,17 @@ std::vector<Section> load()
     QFile file(SettingsStore::filePath());
     if (!file.open(QIODevice::ReadOnly))
         return sections;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    for (const QString& line : lines) {
+    // The program writes LF line ends and no byte-order mark, but a file saved
+    // by a Windows editor has both; read either way, since the next save
+    // rewrites the file from what was read and would otherwise drop it all.
+    QString content = QString::fromUtf8(file.readAll());
+    if (content.startsWith(QChar(0xFEFF)))
+        content.remove(0, 1);
+    const QStringList lines = content.split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        // A raw CR is never written (values escape it), so one at the end is a line end.
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             sections.push_back({unescape(line.mid(1, line.size() - 2)), {}});
         } else if (!sections.empty()) {

@@ -1,6 +1,7 @@
 #include "platform/gui/data/DataControl.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/FieldValue.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/text/DateText.h"
 #include "platform/text/NumberForms.h"
@@ -140,29 +141,15 @@ QString DataControl::Bookmark() const
 
 QString DataControl::TextOf(const QVariant& value)
 {
-    if (!value.isValid() || value.isNull())
-        return QString();
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::UChar:
-    case QMetaType::Char:
-    case QMetaType::UInt:
-        return NumberForms::plain(value.toInt());
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-        return NumberForms::plain(qint64(value.toLongLong()));
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return NumberForms::plain(value.toDouble());
-    case QMetaType::QDate:
-        return DateText::shortDate(value.toDate());
-    case QMetaType::Bool:
+    // A truth value is held as an integer but shows as a word.
+    if (value.typeId() == QMetaType::Bool)
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default:
-        return value.toString();
+    switch (dao::storageClassOf(value)) {
+    case dao::StorageClass::Null: return QString();
+    case dao::StorageClass::Integer: return NumberForms::plain(qint64(value.toLongLong()));
+    case dao::StorageClass::Real: return NumberForms::plain(value.toDouble());
+    case dao::StorageClass::Date: return DateText::shortDate(value.toDate());
+    default: return value.toString();
     }
 }
 

@@ -289,12 +289,9 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     lastCol_ = current.column();
     if (current.row() != Row()) {
         syncing_ = true;
-        const bool moved = moveDataTo(current.row());
+        moveDataTo(current.row());
         syncing_ = false;
-        if (!moved) {
-            syncFromData();
-            return;
-        }
+        // Moved or refused, the grid shows the data control's row.
         syncFromData();
         return;
     }
