@@ -5,6 +5,7 @@
 // follows changes of the schema.
 #include "platform/db/Database.h"
 #include "platform/db/SqlStatement.h"
+#include "platform/db/SqlTokens.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -38,7 +39,7 @@ qint64 storedRows(dao::Database& db)
     for (const dao::TableInfo& table : db.catalog().all()) {
         if (table.isView)
             continue;
-        dao::SqlStatement count(db.handle(), QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table.name));
+        dao::SqlStatement count(db.handle(), QStringLiteral("SELECT count(*) FROM %1").arg(dao::quoteName(table.name)));
         if (count.step())
             rows += count.value(0).toLongLong();
     }

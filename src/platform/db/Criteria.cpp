@@ -126,12 +126,7 @@ private:
             return o;
         case TokenKind::Date: {
             ++pos_;
-            QDate d;
-            for (const char* format : {"M/d/yyyy", "yyyy/M/d", "yyyy-M-d"}) {
-                d = QDate::fromString(t.text.trimmed(), QLatin1String(format));
-                if (d.isValid())
-                    break;
-            }
+            const QDate d = dateLiteral(t.text);
             if (!d.isValid())
                 fail("not a date");
             o.value = d;

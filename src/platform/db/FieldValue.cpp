@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/SqlExtensions.h"
+#include "platform/text/Numbers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -30,14 +31,13 @@ bool toNumber(const QVariant& v, double* out)
         *out = v.toDouble();
         return true;
     }
-    if (v.typeId() == QMetaType::QString) {
-        bool ok = false;
-        const double d = v.toString().trimmed().toDouble(&ok);
-        if (ok)
-            *out = d;
-        return ok;
-    }
-    return false;
+    if (v.typeId() != QMetaType::QString)
+        return false;
+    // A number text in the forms read everywhere else ("12", "1.5e2", "&h10").
+    const std::optional<double> d = Numbers::parseNumber(v.toString().trimmed());
+    if (d)
+        *out = *d;
+    return d.has_value();
 }
 
 [[noreturn]] void refuse(const ColumnInfo& column, const QVariant& value, const char* why)
@@ -172,7 +172,7 @@ int compareValues(const QVariant& a, const QVariant& b)
     double na = 0, nb = 0;
     const bool numA = isNumeric(a), numB = isNumeric(b);
     if ((numA || numB) && toNumber(a, &na) && toNumber(b, &nb)) {
-        if (numA && numB && a.typeId() != QMetaType::Double && b.typeId() != QMetaType::Double) {
+        if (storageClassOf(a) == StorageClass::Integer && storageClassOf(b) == StorageClass::Integer) {
             const qint64 ia = a.toLongLong(), ib = b.toLongLong();
             return ia < ib ? -1 : (ia > ib ? 1 : 0);
         }

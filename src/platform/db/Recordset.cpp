@@ -558,17 +558,30 @@ bool Recordset::joinsDependOnChanges() const
     return false;
 }
 
+QStringList Recordset::changedTables() const
+{
+    QStringList tables;
+    for (qsizetype i = 0; i < columns_.size(); ++i)
+        if (changed_[i] && !tables.contains(columns_[i].originTable))
+            tables << columns_[i].originTable;
+    return tables;
+}
+
+PackedRow Recordset::bufferedRow(const QHash<QString, QVariant>& keys) const
+{
+    QVector<QVariant> values = buffer_;
+    for (auto it = keyColumn_.constBegin(); it != keyColumn_.constEnd(); ++it)
+        values[it.value()] = keys.value(it.key());
+    return PackedRow::fromValues(values);
+}
+
 void Recordset::storeEdit()
 {
     const Catalog& catalog = db_->catalog();
     QHash<QString, QVariant> keys;
     for (auto it = keyColumn_.constBegin(); it != keyColumn_.constEnd(); ++it)
         keys.insert(it.key(), valueAt(rows_[pos_], it.value()));
-    QStringList tables;
-    for (qsizetype i = 0; i < columns_.size(); ++i)
-        if (changed_[i] && !tables.contains(columns_[i].originTable))
-            tables << columns_[i].originTable;
-    for (const QString& t : tables) {
+    for (const QString& t : changedTables()) {
         const TableInfo* table = catalog.find(t);
         const QVariant key = keys.value(t);
         if (isNull(key))
@@ -598,12 +611,8 @@ void Recordset::storeEdit()
     // The row is read again when its looked-up fields may have changed; a row
     // that no longer meets the source's condition stays in the set as edited.
     PackedRow stored;
-    if (!joinsDependOnChanges() || !reread(keys, &stored)) {
-        QVector<QVariant> values = buffer_;
-        for (auto it = keyColumn_.constBegin(); it != keyColumn_.constEnd(); ++it)
-            values[it.value()] = keys.value(it.key());
-        stored = PackedRow::fromValues(values);
-    }
+    if (!joinsDependOnChanges() || !reread(keys, &stored))
+        stored = bufferedRow(keys);
     rows_[pos_].values = stored;
     lastModified_ = bookmarkOf(rows_[pos_]);
 }
@@ -611,10 +620,7 @@ void Recordset::storeEdit()
 void Recordset::storeAppend()
 {
     const Catalog& catalog = db_->catalog();
-    QStringList tables;
-    for (qsizetype i = 0; i < columns_.size(); ++i)
-        if (changed_[i] && !tables.contains(columns_[i].originTable))
-            tables << columns_[i].originTable;
+    QStringList tables = changedTables();
     if (tables.isEmpty()) {
         if (!plan_->isTable || keyColumn_.isEmpty())
             throw DbError(QStringLiteral("No field was given for the new record."));
@@ -665,12 +671,8 @@ void Recordset::storeAppend()
         keys.insert(t, key);
     }
     PackedRow stored;
-    if (!reread(keys, &stored)) {
-        QVector<QVariant> values = buffer_;
-        for (auto it = keyColumn_.constBegin(); it != keyColumn_.constEnd(); ++it)
-            values[it.value()] = keys.value(it.key());
-        stored = PackedRow::fromValues(values);
-    }
+    if (!reread(keys, &stored))
+        stored = bufferedRow(keys);
     rows_.push_back(Row{stored, ++serial_});
     pos_ = int(rows_.size()) - 1;
     currentDeleted_ = false;

@@ -146,6 +146,8 @@ private:
     std::unique_ptr<Recordset> openChild(RecordsetType type);
     bool reread(const QHash<QString, QVariant>& keys, PackedRow* row);
     bool joinsDependOnChanges() const;
+    QStringList changedTables() const; // the base tables the pending edit gave a field
+    PackedRow bufferedRow(const QHash<QString, QVariant>& keys) const; // the edit, with these keys
     void storeEdit();
     void storeAppend();
     bool isLookupTable(const QString& table) const;

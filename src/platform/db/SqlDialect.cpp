@@ -267,13 +267,10 @@ QVector<Token> canonicalNames(const QVector<Token>& t, const Catalog& catalog)
 
 QString isoDate(const QString& literal)
 {
-    const QString s = literal.trimmed();
-    for (const char* format : {"M/d/yyyy", "yyyy/M/d", "yyyy-M-d", "M/d/yy"}) {
-        const QDate d = QDate::fromString(s, QLatin1String(format));
-        if (d.isValid())
-            return d.toString(Qt::ISODate);
-    }
-    throw DbError(QStringLiteral("not a date: #%1#").arg(literal));
+    const QDate d = dateLiteral(literal);
+    if (!d.isValid())
+        throw DbError(QStringLiteral("not a date: #%1#").arg(literal));
+    return d.toString(Qt::ISODate);
 }
 
 QString render(const QVector<Token>& t, qsizetype insertAt = -1, const QString& insertion = QString())

@@ -145,6 +145,19 @@ QVector<Token> tokenize(const QString& s, Dialect dialect)
     return tokens;
 }
 
+QDate dateLiteral(const QString& text)
+{
+    const QString s = text.trimmed();
+    for (const char* format : {"M/d/yyyy", "yyyy/M/d", "yyyy-M-d"}) {
+        const QDate d = QDate::fromString(s, QLatin1String(format));
+        if (d.isValid())
+            return d;
+    }
+    // Qt reads "yy" as 19yy; the original engine took 00..29 for 2000..2029.
+    const QDate d = QDate::fromString(s, QStringLiteral("M/d/yy"));
+    return d.isValid() && d.year() < 1930 ? d.addYears(100) : d;
+}
+
 QString quoteName(const QString& name)
 {
     QString q = name;

@@ -2,6 +2,7 @@
 // Splits statement and criterion texts into tokens. The program's statements
 // follow the original engine's dialect, where "..." is a text literal and
 // [...] a name; the schema's own texts follow SQLite, where "..." is a name.
+#include <QDate>
 #include <QString>
 #include <QVector>
 
@@ -29,6 +30,11 @@ enum class Dialect { Program, Sqlite };
 
 // Throws DbError on an unterminated literal or a character no token starts with.
 QVector<Token> tokenize(const QString& text, Dialect dialect = Dialect::Program);
+
+// The date of a #...# literal: month/day/year as the original dialect writes
+// it, or year/month/day; a two-digit year is one of 1930 to 2029. Invalid when
+// the text is no date.
+QDate dateLiteral(const QString& text);
 
 // Quoting for texts given to SQLite.
 QString quoteName(const QString& name);
