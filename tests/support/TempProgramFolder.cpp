@@ -1,6 +1,7 @@
 #include "TempProgramFolder.h"
 
 #include "platform/ProgramFolder.h"
+#include "platform/db/Database.h"
 #include "platform/settings/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -25,8 +26,18 @@ TempProgramFolder::~TempProgramFolder()
 
 QString TempProgramFolder::deliveredDatabase()
 {
-    // The test programs are built into the build tree beside the program folder.
-    return QStringLiteral(SKV_PROGRAM_DIR "/skorvik.mdb");
+    // Made once per test program from this source tree's schema, as the build
+    // step makes it, so that the program folder's database (which running the
+    // program fills with data) never reaches a test.
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(QStringLiteral("skorvik.mdb"));
+        QFile schema(QStringLiteral(SKV_SCHEMA_FILE));
+        if (schema.open(QIODevice::ReadOnly))
+            dao::Database::Create(file)->ExecuteScript(QString::fromUtf8(schema.readAll()));
+        return file;
+    }();
+    return path;
 }
 
 QString TempProgramFolder::fakeProgram(const QString& name) const

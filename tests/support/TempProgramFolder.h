@@ -14,7 +14,7 @@ public:
     // An executable file in the folder standing for a program (a browser);
     // scripted tests never run it. Gives its path.
     QString fakeProgram(const QString& name) const;
-    // The delivered database made from the schema of this source tree.
+    // The delivered database, made from the schema of this source tree.
     static QString deliveredDatabase();
 private:
     QTemporaryDir dir_;
