@@ -1,6 +1,7 @@
 #include "entry/forms/form_main.h"
 
 #include "entry/forms/BallBox.h"
+#include "entry/forms/InputCheck.h"
 #include "entry/forms/ScoreSheetPanel.h"
 #include "entry/score/ScoreSheetModel.h"
 
@@ -48,3 +49,4 @@ void form_main::Cmd_KEISAN_Click() { model_->Cmd_KEISAN_Click(); }
 void form_main::Cmd_MARK_Click(int Index) { model_->Cmd_MARK_Click(Index); }
 void form_main::Cmd_spl_Click() { model_->Cmd_spl_Click(); }
 void form_main::split_check() { model_->split_check(); }
+void form_main::Cmd_INFO_Click() { InputCheck::Cmd_INFO_Click(*model_); }

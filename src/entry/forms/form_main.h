@@ -36,6 +36,7 @@ public:
     void Cmd_MARK_Click(int Index);
     void Cmd_spl_Click();
     void split_check();
+    void Cmd_INFO_Click();   // the check: lists unfinished games in Form_INFO
 
 protected:
     void Form_Load() override;
