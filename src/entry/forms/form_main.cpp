@@ -4,6 +4,7 @@
 #include "entry/forms/ClickLabel.h"
 #include "entry/forms/Form_Player.h"
 #include "entry/forms/FrameDiagram.h"
+#include "entry/forms/InputCheck.h"
 #include "entry/forms/RisingScrollBar.h"
 #include "entry/forms/ScoreEntryLink.h"
 #include "entry/forms/ScoreSheetPanel.h"
@@ -204,6 +205,10 @@ void form_main::buildControls()
     Cmd_KEISAN = command(QStringLiteral("Cmd_KEISAN"), -1, QStringLiteral("計　算 (&C)"),
                          QStringLiteral("得点計算をします(Alt+C)"), 0, 0);
     Cmd_INFO = command(QStringLiteral("Cmd_INFO"), -1, QStringLiteral("チェック"), QString(), 0, 1);
+    connect(Cmd_INFO, &QPushButton::clicked, this, [this] {
+        model_->focusLeavesBoxes();
+        Cmd_INFO_Click();
+    });
     Cmd_Kojin = command(QStringLiteral("Cmd_Kojin"), -1, QStringLiteral("選手情報 (&Info)"),
                         QStringLiteral("入力中の選手情報を見ます(Att+I)"), 0, 2);
     const std::array<QString, 3> dataCaptions{QStringLiteral("出力"), QStringLiteral("入力"),
@@ -415,3 +420,4 @@ void form_main::Cmd_KEISAN_Click() { model_->Cmd_KEISAN_Click(); }
 void form_main::Cmd_MARK_Click(int Index) { model_->Cmd_MARK_Click(Index); }
 void form_main::Cmd_spl_Click() { model_->Cmd_spl_Click(); }
 void form_main::split_check() { model_->split_check(); }
+void form_main::Cmd_INFO_Click() { InputCheck::Cmd_INFO_Click(*model_); }

@@ -11,8 +11,8 @@
 // control, so a command is connected once, at its control. The controls of
 // the pin panel (inside Frame_Mode, at PinPanelOffset to the right of the mark
 // panel, where the frame hides it), the moves between players and games, the
-// input-mode switch, the input information, the player's records and the
-// hand-off to the evaluation are connected by the parts that do those things.
+// input-mode switch, the player's records and the hand-off to the evaluation
+// are connected by the parts that do those things.
 #include "platform/gui/ChildWindow.h"
 
 #include <array>
@@ -88,6 +88,7 @@ public:
     void Cmd_MARK_Click(int Index);
     void Cmd_spl_Click();
     void split_check();
+    void Cmd_INFO_Click();   // the check: lists unfinished games in Form_INFO
     // Shows the current record, stamps it and rewrites the night's backup.
     void New_score();
     // Blanks the sheet before another record is shown.
