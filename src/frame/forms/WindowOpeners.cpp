@@ -1,6 +1,8 @@
 #include "frame/forms/WindowOpeners.h"
 
 #include "entry/forms/NightSetupOpener.h"
+#include "records/forms/Form_Seiseki.h"
+#include "records/forms/Form_siaiSeiseki.h"
 
 namespace {
 
@@ -50,7 +52,8 @@ void WindowOpeners::CloseScoreEditor()
 bool WindowOpeners::OpenStandings()
 {
     reached("OpenStandings");
-    return false;
+    Form_Seiseki::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenPlayerRecords()
@@ -68,7 +71,8 @@ bool WindowOpeners::OpenScoreBook()
 bool WindowOpeners::OpenMatchStatistics()
 {
     reached("OpenMatchStatistics");
-    return false;
+    Form_siaiSeiseki::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenFlashReport()
@@ -99,4 +103,26 @@ bool WindowOpeners::OpenTrendGraph()
 {
     reached("OpenTrendGraph");
     return false;
+}
+
+bool WindowOpeners::OpenStandingsPage()
+{
+    reached("OpenStandingsPage");
+    return false;
+}
+
+bool WindowOpeners::ShowRadarChart()
+{
+    reached("ShowRadarChart");
+    return false;
+}
+
+void WindowOpeners::HideRadarChart()
+{
+    reached("HideRadarChart");
+}
+
+void WindowOpeners::UnloadRadarChart()
+{
+    reached("UnloadRadarChart");
 }
