@@ -43,6 +43,10 @@ public:
     QString ColumnCaption(int col) const;
     QString ColumnField(int col) const;
 
+    // A locked column is never edited, whatever AllowUpdate says.
+    void SetColumnLocked(int col, bool locked);
+    bool ColumnLocked(int col) const;
+
     void SetAllowUpdate(bool allow);
     bool AllowUpdate() const { return allowUpdate_; }
     void SetAllowAddNew(bool allow);
@@ -95,6 +99,7 @@ private:
         double width = 0;
         QString format;
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        bool locked = false;
     };
     void syncFromData();
     void applyWidths();
