@@ -1,6 +1,9 @@
 #include "frame/forms/WindowOpeners.h"
 
 #include "entry/forms/NightSetupOpener.h"
+#include "records/forms/Form_Score.h"
+#include "records/forms/Form_Seiseki.h"
+#include "records/forms/Form_siaiSeiseki.h"
 
 namespace {
 
@@ -50,7 +53,8 @@ void WindowOpeners::CloseScoreEditor()
 bool WindowOpeners::OpenStandings()
 {
     reached("OpenStandings");
-    return false;
+    Form_Seiseki::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenPlayerRecords()
@@ -62,13 +66,33 @@ bool WindowOpeners::OpenPlayerRecords()
 bool WindowOpeners::OpenScoreBook()
 {
     reached("OpenScoreBook");
+    Form_Score::instance().Show();
+    return true;
+}
+
+bool WindowOpeners::OpenScoreBookText()
+{
+    reached("OpenScoreBookText");
+    return false;
+}
+
+bool WindowOpeners::OpenScoreSheetPage()
+{
+    reached("OpenScoreSheetPage");
+    return false;
+}
+
+bool WindowOpeners::OpenScoreCardPage()
+{
+    reached("OpenScoreCardPage");
     return false;
 }
 
 bool WindowOpeners::OpenMatchStatistics()
 {
     reached("OpenMatchStatistics");
-    return false;
+    Form_siaiSeiseki::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenFlashReport()
@@ -99,4 +123,26 @@ bool WindowOpeners::OpenTrendGraph()
 {
     reached("OpenTrendGraph");
     return false;
+}
+
+bool WindowOpeners::OpenStandingsPage()
+{
+    reached("OpenStandingsPage");
+    return false;
+}
+
+bool WindowOpeners::ShowRadarChart()
+{
+    reached("ShowRadarChart");
+    return false;
+}
+
+void WindowOpeners::HideRadarChart()
+{
+    reached("HideRadarChart");
+}
+
+void WindowOpeners::UnloadRadarChart()
+{
+    reached("UnloadRadarChart");
 }

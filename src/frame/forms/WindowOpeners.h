@@ -18,12 +18,22 @@ void CloseScoreEditor();      // unloads Form_edit when it is open (it saves its
 bool OpenStandings();         // standings Form_Seiseki
 bool OpenPlayerRecords();     // individual records Form_Kojin (hides the busy window when active)
 bool OpenScoreBook();         // score book Form_Score
+// The page writers of the score book; they read its controls and list.
+bool OpenScoreBookText();     // score-book text export Form_file
+bool OpenScoreSheetPage();    // score-sheet page writer Form_HTML
+bool OpenScoreCardPage();     // scorecard page writer Form_HTML_ALL
 bool OpenMatchStatistics();   // per-match statistics Form_siaiSeiseki
 bool OpenFlashReport();       // flash report Form_sokuho
 bool OpenPlayerRegistry();    // player registry Form_NewPlayer
 bool OpenSeasonRegistry();    // season registry form_srs
 bool OpenHandicapRegistry();  // handicap registry form_HDCP
 bool OpenTrendGraph();        // per-season trend graph Form_ana_kojin
+
+// Opened by the standings window.
+bool OpenStandingsPage();     // standings page writer Form_HTML2 (reads SeisekiWhen and the standings' boxes)
+bool ShowRadarChart();        // radar chart Form_chart of the standings' current row
+void HideRadarChart();        // hides Form_chart when it is open
+void UnloadRadarChart();      // closes Form_chart when it is open
 
 // Tests: every call of a function above is reported with the function's name
 // ("OpenStandings") before it acts. An empty watcher reports nothing.
