@@ -1,6 +1,7 @@
 #include "frame/forms/WindowOpeners.h"
 
 #include "entry/forms/NightSetupOpener.h"
+#include "records/forms/Form_Score.h"
 
 namespace {
 
@@ -62,6 +63,25 @@ bool WindowOpeners::OpenPlayerRecords()
 bool WindowOpeners::OpenScoreBook()
 {
     reached("OpenScoreBook");
+    Form_Score::instance().Show();
+    return true;
+}
+
+bool WindowOpeners::OpenScoreBookText()
+{
+    reached("OpenScoreBookText");
+    return false;
+}
+
+bool WindowOpeners::OpenScoreSheetPage()
+{
+    reached("OpenScoreSheetPage");
+    return false;
+}
+
+bool WindowOpeners::OpenScoreCardPage()
+{
+    reached("OpenScoreCardPage");
     return false;
 }
 

@@ -42,6 +42,17 @@ void DataControl::open()
     loadRows();
 }
 
+void DataControl::SetRecordset(std::shared_ptr<dao::Database> db, std::unique_ptr<dao::Recordset> rs)
+{
+    if (!db || !rs)
+        throw dao::DbError(QStringLiteral("The data control %1 was given no recordset.").arg(objectName()));
+    if (rs_)
+        leaveRow();
+    rs_ = std::move(rs);
+    db_ = std::move(db);
+    loadRows();
+}
+
 void DataControl::Requery()
 {
     if (!rs_) {

@@ -65,6 +65,13 @@ public:
     // Reads the rows of the open source again; the first row becomes current.
     void Requery();
     bool IsOpen() const { return rs_ != nullptr; }
+    // Binds the control to a set opened elsewhere on `db` (a narrowed copy of
+    // a source, as a window builds its list); the first row becomes current.
+    // The pending change of the row left is stored first.
+    void SetRecordset(std::shared_ptr<dao::Database> db, std::unique_ptr<dao::Recordset> rs);
+    // The connection of the open set, for work that must share it (one
+    // transaction around several deletes); nullptr when not open.
+    std::shared_ptr<dao::Database> Database() const { return rs_ ? db_ : nullptr; }
     // The open set, for reading what the control does not offer (field names,
     // types). Move it through the control only, so that bound controls follow.
     dao::Recordset& Recordset() const;
