@@ -1,6 +1,10 @@
 #include "frame/forms/WindowOpeners.h"
 
+#include "entry/forms/Form_NewPlayer.h"
 #include "entry/forms/NightSetupOpener.h"
+#include "entry/forms/form_HDCP.h"
+#include "entry/forms/form_srs.h"
+#include "frame/forms/Form_Settei.h"
 
 namespace {
 
@@ -33,7 +37,8 @@ bool WindowOpeners::OpenNightSetup()
 bool WindowOpeners::OpenSettings()
 {
     reached("OpenSettings");
-    return false;
+    Form_Settei::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenScoreEditor()
@@ -80,19 +85,22 @@ bool WindowOpeners::OpenFlashReport()
 bool WindowOpeners::OpenPlayerRegistry()
 {
     reached("OpenPlayerRegistry");
-    return false;
+    Form_NewPlayer::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenSeasonRegistry()
 {
     reached("OpenSeasonRegistry");
-    return false;
+    form_srs::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenHandicapRegistry()
 {
     reached("OpenHandicapRegistry");
-    return false;
+    form_HDCP::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenTrendGraph()

@@ -11,12 +11,31 @@
 
 #include <algorithm>
 
+namespace {
+
+QList<DataControl*>& allControls()
+{
+    static QList<DataControl*> controls;
+    return controls;
+}
+
+}
+
 DataControl::DataControl(QObject* parent, const QString& name) : QObject(parent)
 {
     setObjectName(name);
+    allControls().append(this);
 }
 
-DataControl::~DataControl() = default;
+DataControl::~DataControl()
+{
+    allControls().removeAll(this);
+}
+
+QList<DataControl*> DataControl::All()
+{
+    return allControls();
+}
 
 dao::Recordset& DataControl::Recordset() const
 {
@@ -29,6 +48,8 @@ dao::Recordset& DataControl::Recordset() const
 
 void DataControl::Refresh()
 {
+    if (released_)
+        Reattach();
     if (rs_)
         leaveRow();
     open();
@@ -44,6 +65,8 @@ void DataControl::open()
 
 void DataControl::Requery()
 {
+    if (released_)
+        Reattach();
     if (!rs_) {
         open();
         return;
@@ -281,6 +304,7 @@ void DataControl::UpdateRecord()
         CancelUpdate();
         return;
     }
+    Recordset();
     // The set's own edit is opened, filled and stored in one go; a refusal
     // leaves the change pending here for correction.
     QList<int> fields = pending_.keys();
@@ -341,6 +365,7 @@ void DataControl::CancelUpdate()
 
 void DataControl::Delete()
 {
+    Recordset();
     if (current_ < 0 || current_ >= rows_.size())
         throw dao::DbError(QStringLiteral("No current record."));
     mode_ = dao::EditMode::None;
@@ -366,6 +391,91 @@ void DataControl::DeleteRows(const QStringList& bookmarks)
             MoveTo(row);
         Delete();
     }
+}
+
+// ---- letting go of the database file ---------------------------------------------
+
+void DataControl::Release()
+{
+    if (!rs_)
+        return;
+    rs_.reset();
+    db_.reset();
+    released_ = true;
+}
+
+void DataControl::Reattach()
+{
+    if (!released_)
+        return;
+    released_ = false;
+    try {
+        db_ = dao::Database::Open(databaseName_);
+        rs_ = db_->OpenRecordset(recordSource_, type_);
+        rows_.clear();
+        bookmarks_.clear();
+        if (rs_->RecordCount() > 0) {
+            for (rs_->MoveFirst(); !rs_->AtEOF(); rs_->MoveNext()) {
+                rows_.push_back(readCurrent());
+                bookmarks_.push_back(rs_->Bookmark());
+            }
+        }
+    } catch (const dao::DbError&) {
+        rs_.reset();
+        db_.reset();
+        rows_.clear();
+        bookmarks_.clear();
+        mode_ = dao::EditMode::None;
+        pending_.clear();
+        current_ = -1;
+        emit RowsChanged();
+        showBound();
+        emit Reposition();
+        throw;
+    }
+    // The same rows as before: the current row stays where it was.
+    if (Adding())
+        current_ = int(rows_.size());
+    else if (current_ >= rows_.size())
+        current_ = int(rows_.size()) - 1;
+    positionSet();
+    emit RowsChanged();
+}
+
+DataControlsReleased::DataControlsReleased()
+{
+    for (DataControl* data : DataControl::All()) {
+        if (data->IsOpen() && !data->Released()) {
+            data->Release();
+            released_.append(data);
+        }
+    }
+}
+
+DataControlsReleased::~DataControlsReleased()
+{
+    Reattach();
+}
+
+bool DataControlsReleased::Reattach()
+{
+    bool ok = true;
+    QString failure;
+    for (const QPointer<DataControl>& data : std::as_const(released_)) {
+        if (!data)
+            continue;
+        try {
+            data->Reattach();
+        } catch (const dao::DbError& e) {
+            ok = false;
+            if (failure.isEmpty())
+                failure = e.message();
+        }
+    }
+    released_.clear();
+    if (!ok)
+        DataControl::ReportDatabaseFailure(dao::DbError(failure));
+    return ok;
 }
 
 // ---- bound text boxes ---------------------------------------------------------------

@@ -64,7 +64,7 @@ public:
     void Refresh();
     // Reads the rows of the open source again; the first row becomes current.
     void Requery();
-    bool IsOpen() const { return rs_ != nullptr; }
+    bool IsOpen() const { return rs_ != nullptr || released_; }
     // The open set, for reading what the control does not offer (field names,
     // types). Move it through the control only, so that bound controls follow.
     dao::Recordset& Recordset() const;
@@ -115,6 +115,22 @@ public:
     void Delete();
     // Deletes the stored rows with these bookmarks.
     void DeleteRows(const QStringList& bookmarks);
+
+    // ---- Letting go of the database file -------------------------------------
+    // While the database file is replaced (database maintenance) no control
+    // may keep it open. Release closes the set and its connection but keeps
+    // the rows read, the current row and a pending change, so that bound grids
+    // and boxes show what they showed; nothing may be done with the control
+    // until Reattach opens the source again, reads its rows and keeps the
+    // current row (by position) and the pending change. Bound text boxes are
+    // not rewritten, so a window that writes its own text into them keeps it.
+    // When the source cannot be opened again the control is closed (no rows)
+    // and the failure is thrown.
+    void Release();
+    void Reattach();
+    bool Released() const { return released_; }
+    // Every data control of the program, open or not.
+    static QList<DataControl*> All();
 
     // ---- Bound text boxes -----------------------------------------------------
     void BindTextBox(QLineEdit* box, const QString& field, BindMode mode);
@@ -172,4 +188,21 @@ private:
     QHash<int, QVariant> pending_;   // field -> value typed
     QList<Binding> bindings_;
     QLineEdit* typing_ = nullptr;    // the box whose own typing is being stored
+    bool released_ = false;
+};
+
+// Every open data control lets go of the database file for the life of this
+// object and opens its source again at its end (DataControl::Release and
+// Reattach); a control that cannot be opened again is reported once.
+class DataControlsReleased {
+public:
+    DataControlsReleased();
+    ~DataControlsReleased();
+    DataControlsReleased(const DataControlsReleased&) = delete;
+    DataControlsReleased& operator=(const DataControlsReleased&) = delete;
+    // Opens them again now; false when one could not be opened (reported).
+    bool Reattach();
+
+private:
+    QList<QPointer<DataControl>> released_;
 };
