@@ -24,8 +24,10 @@
 
 namespace {
 
-constexpr double ClientWidth = 11760;
-constexpr double TabsHeight = 3900;
+constexpr double ClientWidth = 12480;
+// The width of a group that spans a tab page.
+constexpr double PageWidth = ClientWidth - 240 - 120 - 240;
+constexpr double TabsHeight = 3600;
 constexpr double CommandTop = 120 + TabsHeight + 120;
 
 QGroupBox* group(QWidget* parent, const QString& name, const QString& title, double l, double t, double w, double h)
@@ -85,7 +87,7 @@ void Form_Settei::buildMarksTab()
     QWidget* page = addTab(QStringLiteral("マークの設定"));
     QGroupBox* frame = group(page, QStringLiteral("Frame_mark"),
                              QStringLiteral("マークの設定　（入力できるのは漢字１文字・半角２文字までです）"),
-                             120, 120, 7440, 2760);
+                             120, 120, PageWidth, 2760);
     label(frame, QStringLiteral("Label_split"), QStringLiteral("スプリット"), 360, 780, 1200, 300);
     // The digits of the two labels stand above the boxes, one box per digit.
     constexpr double digitsLeft = 1680, step = 450;
@@ -153,7 +155,7 @@ void Form_Settei::buildScoringTab()
 void Form_Settei::buildLimitsTab()
 {
     QWidget* page = addTab(QStringLiteral("データの上限"));
-    QGroupBox* limits = group(page, QStringLiteral("Frame_max"), QStringLiteral("データの上限"), 120, 120, 7440, 1380);
+    QGroupBox* limits = group(page, QStringLiteral("Frame_max"), QStringLiteral("データの上限"), 120, 120, PageWidth, 1380);
     label(limits, QStringLiteral("Label_game"), QStringLiteral("最大ゲーム数"), 240, 420, 1320, 315);
     KAZ = control<QLineEdit>(limits, QStringLiteral("KAZ"));
     KAZ->setAlignment(Qt::AlignRight);
@@ -163,7 +165,7 @@ void Form_Settei::buildLimitsTab()
           240, 900, 7080, 315);
 
     QGroupBox* hcp = group(page, QStringLiteral("Frame_hcp"), QStringLiteral("スコア入力時のハンデ"),
-                           120, 1620, 7440, 900);
+                           120, 1620, PageWidth, 900);
     Chk_HCP[0] = control<QCheckBox>(hcp, QStringLiteral("Chk_HCP"), 0);
     Twips::Place(Chk_HCP[0], 240, 420, 300, 315);
     auto* prompt = new ClickLabel(QStringLiteral("ハンデがマイナスの場合０以上の数の入力を促す"), hcp);
@@ -181,9 +183,9 @@ void Form_Settei::buildBrowserTab()
     QObject::connect(cmd_filename, &QPushButton::clicked, this, [this] { cmd_filename_Click(); });
     QGroupBox* frame = group(page, QStringLiteral("Frame_brw"),
                              QStringLiteral("ヘルプ用ブラウザの設定（ドライブ名からファイル名までフルパスで）"),
-                             120, 960, 11160, 960);
+                             120, 960, PageWidth, 960);
     Txt_dir = control<QLineEdit>(frame, QStringLiteral("Txt_dir"));
-    Twips::Place(Txt_dir, 240, 420, 10680, 375);
+    Twips::Place(Txt_dir, 240, 420, PageWidth - 480, 375);
 }
 
 void Form_Settei::buildPinsTab()
@@ -191,16 +193,16 @@ void Form_Settei::buildPinsTab()
     QWidget* page = addTab(QStringLiteral("ピン表示の設定"));
     QGroupBox* frame = group(page, QStringLiteral("Frame_pin"),
                              QStringLiteral("ピン表示の設定（表示イメージのファイル・縮小版イメージの色を設定）"),
-                             120, 120, 11160, 2880);
+                             120, 120, PageWidth, 2880);
     const std::array<QString, 3> captions{QStringLiteral("１投目で倒れたピンの表示"),
                                           QStringLiteral("２投目で倒れたピンの表示"),
                                           QStringLiteral("倒れなかったピンの表示")};
     for (int i = 0; i < 3; ++i) {
-        const double left = 240 + i * 3660;
+        const double left = 240 + i * 3840;
         label(frame, ControlName(QStringLiteral("Label_pin"), i), captions[i], left, 360, 3420, 300);
         pct_pin[i] = control<PinPictureBox>(frame, QStringLiteral("pct_pin"), i);
         pct_pin[i]->setCursor(Qt::PointingHandCursor);
-        Twips::Place(pct_pin[i], left, 720, 1080, 720);
+        Twips::Place(pct_pin[i], left, 720, 1440, 720);
         QObject::connect(pct_pin[i], &PinPictureBox::Click, this, [this, i] { pct_pin_Click(i); });
 
         // The colour of the same pin state in the small diagrams.
@@ -210,20 +212,20 @@ void Form_Settei::buildPinsTab()
         lbl_pin[3 + i]->setAutoFillBackground(true);
         lbl_pin[3 + i]->setCursor(Qt::PointingHandCursor);
         lbl_pin[3 + i]->setToolTip(QStringLiteral("クリックすると色を選べます"));
-        Twips::Place(lbl_pin[3 + i], left + 1260, 840, 480, 480);
+        Twips::Place(lbl_pin[3 + i], left + 1620, 840, 480, 480);
 
         lbl_pin[i] = new ClickLabel(frame);
         lbl_pin[i]->setObjectName(ControlName(QStringLiteral("lbl_pin"), i));
         lbl_pin[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         lbl_pin[i]->setCursor(Qt::PointingHandCursor);
         lbl_pin[i]->setToolTip(QStringLiteral("クリックするとファイルを選べます"));
-        Twips::Place(lbl_pin[i], left, 1560, 3420, 315);
+        Twips::Place(lbl_pin[i], left, 1560, 3600, 315);
     }
     for (int i = 0; i < 6; ++i)
         QObject::connect(lbl_pin[i], &ClickLabel::Click, this, [this, i] { lbl_pin_Click(i); });
     auto* note = label(frame, QStringLiteral("Label_pinnote"),
                        QStringLiteral("ピンのイメージファイルは25*25ドットのサイズで背景色を&hE0E0E0のものを指定して下さい。"),
-                       240, 2160, 10680, 315);
+                       240, 2160, PageWidth - 480, 315);
     note->setTextFormat(Qt::PlainText);
 }
 

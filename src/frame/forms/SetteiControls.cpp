@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -77,9 +78,15 @@ void WrappingButton::paintEvent(QPaintEvent*)
     QStylePainter p(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QString caption = option.text;
+    // The caption's run of blanks is where its second line starts.
+    static const QRegularExpression blanks(QStringLiteral("[ \u3000]{2,}"));
+    QString caption = option.text;
+    const QRegularExpressionMatch gap = blanks.match(caption);
+    if (gap.hasMatch())
+        caption = caption.left(gap.capturedStart()).trimmed() + QLatin1Char('\n')
+                  + caption.mid(gap.capturedEnd()).trimmed();
     option.text.clear();
     p.drawControl(QStyle::CE_PushButton, option);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+    p.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextShowMnemonic, caption);
 }

@@ -2,7 +2,7 @@
 // Small controls of the settings dialog: a label that reports clicks (the
 // picture names and colour swatches), a picture box for a pin picture that
 // says so when its file cannot be loaded, and a push button whose caption
-// wraps onto a second line where it holds blanks.
+// goes onto a second line where it holds a run of blanks.
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
