@@ -4,7 +4,7 @@ PACKAGES = cmake g++ make pkg-config qt6-base-dev libgl-dev libsqlite3-dev \
            fonts-ipafont-gothic qt6-translations-l10n googletest libgtest-dev
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build
+.PHONY: run test deps build bench
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -24,3 +24,10 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The database layer timed against bare SQLite on a generated twenty-year
+# history (made once, kept in $(BUILD)/bench); BENCH_ARGS="--only score" runs some.
+bench: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target skorvik_bench
+	$(BUILD)/bench/skorvik_bench $(BENCH_ARGS)

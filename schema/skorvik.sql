@@ -192,6 +192,19 @@ BEGIN
     DELETE FROM フレーム WHERE ID = OLD.ID;
 END;
 
+-- The three rows of a game agree on its player, night, game number and
+-- scratch score: an edit of データ項目 (the score book edits through its list)
+-- carries into the game's マーク and フレーム rows.
+CREATE TRIGGER データ項目_編集 AFTER UPDATE OF 選手ID, 試合ID, ｹﾞｰﾑ ON データ項目
+BEGIN
+    UPDATE マーク SET 選手ID = NEW.選手ID, 試合ID = NEW.試合ID, ｹﾞｰﾑ = NEW.ｹﾞｰﾑ WHERE ID = NEW.ID;
+    UPDATE フレーム SET 選手ID = NEW.選手ID, 試合ID = NEW.試合ID, ゲーム = NEW.ｹﾞｰﾑ WHERE ID = NEW.ID;
+END;
+CREATE TRIGGER データ項目_素点 AFTER UPDATE OF S10 ON データ項目
+BEGIN
+    UPDATE マーク SET S10 = NEW.S10 WHERE ID = NEW.ID;
+END;
+
 -- ---- saved queries --------------------------------------------------------
 -- Columns named __key:<table> carry the key of the row of that table; the
 -- layer hides them and writes edits, appends and deletes through them.

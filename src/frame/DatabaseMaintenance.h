@@ -7,9 +7,9 @@
 // replaces the database file atomically. A failure at any step leaves the
 // database file as it was and removes what the attempt wrote.
 //
-// The windows bound to the database must have let go of it first
-// (DataControlsReleased); the maintenance itself only refuses a file that is
-// in use elsewhere.
+// Connections opened before it (the windows' data controls) go on with the
+// file as it was and must be opened again afterwards (DataControl::ReopenAll);
+// the maintenance itself refuses a file that another connection is writing.
 #include <QString>
 
 #include <functional>

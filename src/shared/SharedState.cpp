@@ -76,7 +76,7 @@ std::vector<bool> SlotPlayed;
 
 int32_t DataCount = 0;
 QString CardPageCaller;
-int16_t CardPageCount = 0;
+int32_t CardPageCount = 0;
 QString CardPageBookmark;
 uint8_t AllPlayersList = 0;
 uint8_t AllPlayersSelected = 0;

@@ -129,7 +129,7 @@ extern std::vector<bool> SlotPlayed;
 // ---- Counters and hand-off slots between windows ---------------------------
 extern int32_t DataCount;                 // stored game rows shown on the launcher
 extern QString CardPageCaller;
-extern int16_t CardPageCount;
+extern int32_t CardPageCount;         // rows of the caller's list (a whole history exceeds 16 bits)
 extern QString CardPageBookmark;
 extern uint8_t AllPlayersList;            // 0 or 255
 extern uint8_t AllPlayersSelected;        // 0 or 255

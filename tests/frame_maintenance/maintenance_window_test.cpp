@@ -1,7 +1,6 @@
 // The maintenance command of the settings dialog with the windows of a night
-// and a registry open: their data controls let go of the file while it is
-// replaced and work on the new file afterwards, keeping what they showed and
-// what was being typed.
+// and a registry open: their data controls work on the new file afterwards,
+// keeping what they showed and what was being typed.
 #include "entry/NightIdentity.h"
 #include "entry/forms/Form_NewPlayer.h"
 #include "entry/forms/Form_Player.h"
@@ -73,8 +72,6 @@ TEST_F(MaintenanceCommand, OpenWindowsWorkOnTheNewFileAndKeepWhatWasBeingTyped)
     dialog().Show();
     EXPECT_EQ(compact(), QStringLiteral("終了しました"));
     ASSERT_TRUE(has(QStringLiteral("SKORVIK.BAK")));
-    for (DataControl* data : DataControl::All())
-        EXPECT_FALSE(data->Released()) << data->objectName().toStdString();
 
     // What the windows showed is still there.
     EXPECT_EQ(lineup.Data_Sensyu->CurrentRow(), 3);
@@ -134,11 +131,40 @@ TEST_F(MaintenanceCommand, InUseElsewhereItSaysSoAndTheWindowsGoOn)
     other->Rollback();
     other.reset();
 
-    EXPECT_FALSE(lineup.Data_Sensyu->Released());
     EXPECT_EQ(lineup.DBG_Sensyu->LineCount(), 8);
     ASSERT_TRUE(lineup.DBG_Sensyu->ClickLine(1));
     lineup.Pct_ADD_Click();
     EXPECT_EQ(lineup.Grd_LN->TextMatrix(1, 1).trimmed(), QStringLiteral("佐藤"));
+}
+
+}
+
+namespace {
+
+// A data control bound to a narrowed set opened elsewhere keeps its
+// narrowing when it is opened again on the new file.
+TEST_F(MaintenanceCommand, ANarrowedListKeepsItsRowsAndWritesToTheNewFile)
+{
+    auto connection = db();
+    auto all = connection->OpenRecordset(QStringLiteral("選手"));
+    all->SetFilter(QStringLiteral("選手ID >= 3"));
+    all->SetSort(QStringLiteral("選手ID DESC"));
+    DataControl list(nullptr, QStringLiteral("list"));
+    list.SetRecordset(connection, all->OpenRecordset());
+    all.reset();
+    connection.reset();
+    list.MoveTo(1);
+    ASSERT_EQ(list.Value(QStringLiteral("選手ID")).toInt(), 5);
+
+    ASSERT_EQ(DatabaseMaintenance::Run(folder_->path()).outcome, DatabaseMaintenance::Outcome::Done);
+    ASSERT_TRUE(DataControl::ReopenAll());
+    EXPECT_EQ(list.RowCount(), 4);
+    EXPECT_EQ(list.CurrentRow(), 1);
+    EXPECT_EQ(list.Value(QStringLiteral("選手ID")).toInt(), 5);
+    list.SetValue(QStringLiteral("選手名"), QStringLiteral("渡辺 改"));
+    list.UpdateRecord();
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM 選手 WHERE 選手名 = '渡辺 改'")), 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM 選手 WHERE 選手名 = '渡辺 改'"), path(QStringLiteral("SKORVIK.BAK"))), 0);
 }
 
 }

@@ -3,6 +3,7 @@
 // left; the refusals of what it cannot take; the pictures, colours and
 // browser chosen through its dialogs.
 #include "frame/SettingsDialogValues.h"
+#include "entry/forms/ClickLabel.h"
 #include "frame/forms/SetteiControls.h"
 #include "entry/forms/form_HDCP.h"
 #include "SettingsFixture.h"
@@ -121,7 +122,6 @@ TEST_F(SettingsTest, ApplyForThisRunChangesTheRunOnly)
 {
     Form_Settei& w = open();
     changeEveryControl(w);
-    w.lbl_pin[3]->setProperty("unused", 0);
     w.Cmd_OK_Click(1);
     EXPECT_FALSE(Form_Settei::isLoaded());
     EXPECT_EQ(MaxGame, 5);

@@ -13,6 +13,8 @@
 #include "shared/SharedState.h"
 
 #include <QAbstractButton>
+#include <QEvent>
+#include <QMdiSubWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -369,6 +371,20 @@ void Form_Player::Form_Deactivate()
     Lineup::HandOff(current());
     if (CurSlot >= 0 && size_t(CurSlot) < SlotName.size())
         ScoreEntryLink::HandOff(SlotName[CurSlot], NumberForms::blankSigned(CurGame + 1));
+}
+
+bool Form_Player::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == SubWindow() && event->type() == QEvent::Close) {
+        // The lineup holds the night's slots: closed by its title bar it asks
+        // as "メニューに戻る" does, and either abandons the night to the
+        // launcher or stays as it is.
+        event->ignore();
+        if (ScoreEntryLink::ConfirmAbandon())
+            ScoreEntryLink::AbandonNight();
+        return true;
+    }
+    return ChildWindow::eventFilter(watched, event);
 }
 
 void Form_Player::menu_h_Click()

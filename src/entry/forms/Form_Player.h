@@ -74,6 +74,7 @@ protected:
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
     void Form_Deactivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();

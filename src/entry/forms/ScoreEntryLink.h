@@ -1,7 +1,7 @@
 #pragma once
-// What the lineup asks of the score-sheet window form_main. The window's
-// lifecycle (loading with its recovery offer, the night's name and game boxes,
-// clear_score) is built elsewhere; until then these calls do nothing.
+// What the lineup and the score-sheet window ask of each other: opening score
+// entry, the lineup's hand-off each time it loses the activation, and
+// abandoning the night back to the launcher.
 #include <QString>
 
 namespace ScoreEntryLink {
@@ -14,7 +14,16 @@ bool Show();
 
 // The lineup's hand-off when it loses the activation: the name box Txt_SEN
 // gets the slot's 10-character name, the game box Txt_GAM the game text
-// (" 1"), and clear_score blanks the sheet before the next one is shown.
+// (" 1"), and clear_score blanks the sheet; the score-sheet window shows the
+// chosen slot's game when it becomes active. Nothing happens while the
+// score-sheet window is not loaded: loading it here would empty the sheet.
 void HandOff(const QString& slotName, const QString& gameText);
+
+// Asks "入力したデータを全て消し、メニューに戻ります。よろしいですか？" (OK and
+// Cancel, Cancel preselected); true on OK.
+bool ConfirmAbandon();
+// Abandons the night: unloads the lineup and the score-sheet window and shows
+// the launcher. Nothing is written; the night's backup stays where it is.
+void AbandonNight();
 
 }

@@ -3,6 +3,7 @@
 #include "entry/forms/BallBox.h"
 #include "entry/score/ScoreSheetModel.h"
 #include "platform/gui/BgrColor.h"
+#include "platform/gui/Twips.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,11 +14,14 @@
 
 namespace {
 
-constexpr int BoxWidth = 30;
-constexpr int BoxHeight = 26;
-constexpr int ScoreHeight = 30;
-constexpr int TotalWidth = 56;
-constexpr int ButtonSize = 34;
+// Designed sizes in twips, so that the sheet keeps its place among the
+// window's other controls at any screen resolution.
+// (Functions: the screen's resolution is known once the application runs.)
+int BoxWidth() { return Twips::ToPixelsX(450); }
+int BoxHeight() { return Twips::ToPixelsY(390); }
+int ScoreHeight() { return Twips::ToPixelsY(450); }
+int TotalWidth() { return Twips::ToPixelsX(840); }
+int ButtonSize() { return Twips::ToPixelsX(510); }
 
 // The sheet keeps colours as 0x00BBGGRR values.
 QString TipOf(int code)
@@ -42,17 +46,17 @@ QLabel* HeaderCell(const QString& text, QWidget* parent)
 
 } // namespace
 
-ScoreSheetPanel::ScoreSheetPanel(ScoreSheetModel* model, QWidget* parent)
+ScoreSheetPanel::ScoreSheetPanel(ScoreSheetModel* model, QWidget* parent, QWidget* markPanelParent)
     : QWidget(parent), model_(model)
 {
     setObjectName(QStringLiteral("ScoreSheetPanel"));
     buildSheet();
-    buildMarkPanel();
+    buildMarkPanel(markPanelParent ? markPanelParent : this);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setContentsMargins(markPanelParent ? 0 : 4, markPanelParent ? 0 : 4, 4, 4);
     layout->setSpacing(8);
     layout->addWidget(sheet_, 0, Qt::AlignLeft);
-    layout->addWidget(markPanel_, 0, Qt::AlignLeft);
+    if (!markPanelParent) layout->addWidget(markPanel_, 0, Qt::AlignLeft);
     connect(model_, &ScoreSheetModel::changed, this, &ScoreSheetPanel::refresh);
     refresh();
 }
@@ -90,7 +94,7 @@ void ScoreSheetPanel::buildSheet()
             box->setFixedSize(1, 1);   // takes the focus only to pass it on
             grid->addWidget(box, 1, 23);
         } else {
-            box->setFixedSize(BoxWidth, BoxHeight);
+            box->setFixedSize(BoxWidth(), BoxHeight());
             grid->addWidget(box, 1, b);
         }
         connect(box, &BallBox::pressed, model_, &ScoreSheetModel::boxReceivedFocus);
@@ -110,12 +114,12 @@ void ScoreSheetPanel::buildSheet()
     }
     for (int k = 1; k <= 10; ++k) {
         const int span = k == 10 ? 3 : 2;
-        scoreBoxes_[k]->setFixedSize(span * BoxWidth, ScoreHeight);
+        scoreBoxes_[k]->setFixedSize(span * BoxWidth(), ScoreHeight());
         grid->addWidget(scoreBoxes_[k], 2, 2 * k - 2, 1, span);
     }
-    scoreBoxes_[11]->setFixedSize(TotalWidth, BoxHeight + ScoreHeight);
+    scoreBoxes_[11]->setFixedSize(TotalWidth(), BoxHeight() + ScoreHeight());
     grid->addWidget(scoreBoxes_[11], 1, 21, 2, 1);
-    scoreBoxes_[0]->setFixedSize(TotalWidth, BoxHeight + ScoreHeight);
+    scoreBoxes_[0]->setFixedSize(TotalWidth(), BoxHeight() + ScoreHeight());
     grid->addWidget(scoreBoxes_[0], 1, 22, 2, 1);
 }
 
@@ -127,21 +131,24 @@ QPushButton* ScoreSheetPanel::addButton(QWidget* parent, const QString& name,
     button->setToolTip(tip);
     // The ball box keeps the keyboard focus; the model knows the button took it.
     button->setFocusPolicy(Qt::NoFocus);
-    button->setFixedSize(ButtonSize, ButtonSize);
+    button->setFixedSize(ButtonSize(), ButtonSize());
     return button;
 }
 
-void ScoreSheetPanel::buildMarkPanel()
+void ScoreSheetPanel::buildMarkPanel(QWidget* parent)
 {
-    markPanel_ = new QWidget(this);
+    markPanel_ = new QWidget(parent);
     markPanel_->setObjectName(QStringLiteral("markPanel"));
-    auto* row = new QHBoxLayout(markPanel_);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
+    // Three rows: the counts, then nine, strike and spare, then miss, foul,
+    // split and the box arrows.
+    auto* grid = new QGridLayout(markPanel_);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(2);
 
     QFont buttonFont = font();
     buttonFont.setPointSize(12);
     const int order[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 19, 21};
+    int place = 0;
     for (int code : order) {
         QPushButton* button = addButton(markPanel_, QStringLiteral("Cmd_MARK(%1)").arg(code),
                                         model_->markCaption(code), TipOf(code));
@@ -151,10 +158,11 @@ void ScoreSheetPanel::buildMarkPanel()
             model_->Cmd_MARK_Click(code);
         });
         markButtons_[code] = button;
-        row->addWidget(button);
+        grid->addWidget(button, place / 6, place % 6);
+        ++place;
     }
     // Cmd_MARK(30) is never shown: it only lends its caption to empty boxes.
-    QPushButton* empty = addButton(this, QStringLiteral("Cmd_MARK(30)"), model_->markCaption(30), {});
+    QPushButton* empty = addButton(parent, QStringLiteral("Cmd_MARK(30)"), model_->markCaption(30), {});
     empty->hide();
     connect(empty, &QPushButton::clicked, this, [this] {
         model_->focusLeavesBoxes();
@@ -162,17 +170,15 @@ void ScoreSheetPanel::buildMarkPanel()
     });
     markButtons_[MarkCode::Empty] = empty;
 
-    row->addSpacing(8);
     QPushButton* split = addButton(markPanel_, QStringLiteral("Cmd_spl"), QStringLiteral("Split"),
                                    QStringLiteral("スプリット (+)"));
-    split->setFixedWidth(ButtonSize * 3 / 2);
+    split->setFixedWidth(ButtonSize() * 2 + 2);
     connect(split, &QPushButton::clicked, this, [this] {
         model_->focusLeavesBoxes();
         model_->Cmd_spl_Click();
     });
-    row->addWidget(split);
+    grid->addWidget(split, 2, 2, 1, 2);
 
-    row->addSpacing(8);
     for (int index : {0, 1}) {
         QPushButton* arrow = addButton(markPanel_, QStringLiteral("cmd_moveflame2(%1)").arg(index),
                                        index == 0 ? QStringLiteral("←") : QStringLiteral("→"), {});
@@ -181,7 +187,7 @@ void ScoreSheetPanel::buildMarkPanel()
             model_->focusLeavesBoxes();
             model_->cmd_moveflame2_Click(index);
         });
-        row->addWidget(arrow);
+        grid->addWidget(arrow, 2, 4 + index);
     }
 }
 

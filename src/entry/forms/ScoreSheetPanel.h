@@ -5,6 +5,10 @@
 // the total Txt_score(0), and below them the mark buttons Cmd_MARK(code), the
 // split button Cmd_spl and the box arrows cmd_moveflame2(0/1). It shows the
 // score sheet model and forwards every click to it.
+//
+// Given a parent for the mark panel, the panel holds only the sheet and the
+// mark buttons are laid out in that parent (the score-sheet window puts them
+// into its input-mode frame).
 #include <QWidget>
 
 #include <array>
@@ -17,7 +21,8 @@ class ScoreSheetModel;
 class ScoreSheetPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit ScoreSheetPanel(ScoreSheetModel* model, QWidget* parent = nullptr);
+    explicit ScoreSheetPanel(ScoreSheetModel* model, QWidget* parent = nullptr,
+                             QWidget* markPanelParent = nullptr);
 
     ScoreSheetModel* model() const { return model_; }
     BallBox* ballBox(int box) const;          // 0..21
@@ -31,7 +36,7 @@ public slots:
 
 private:
     void buildSheet();
-    void buildMarkPanel();
+    void buildMarkPanel(QWidget* parent);
     QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,
                            const QString& tip);
 

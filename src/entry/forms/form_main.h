@@ -1,16 +1,31 @@
 #pragma once
 // The score-sheet window "スコア入力": a child window of the main window that
-// shows the night's current game (Sheet(CurSlot, CurGame)) through the score
-// sheet model and its panel. The ball boxes, score boxes and mark buttons are
-// real controls of the window under their names (Txt_MARK(3), Txt_score(0),
-// Cmd_MARK(10)), so that a game can be entered by clicking marks.
+// shows the night's current game Sheet(CurSlot, CurGame) through the score
+// sheet model, with the player's name and order number, the game number, the
+// handicap bar, the twelve frame diagrams, the input-mode frame with the mark
+// buttons, and the window's commands and menus. The lineup stays open beside
+// it for the whole night.
+//
+// Controls carry their names as members and object names (Txt_MARK(3),
+// Cmd_Data_IO(2)). Menu items that forward to a command click that command's
+// control, so a command is connected once, at its control. The controls of
+// the pin panel (inside Frame_Mode, at PinPanelOffset to the right of the mark
+// panel, where the frame hides it), the moves between players and games, the
+// input-mode switch, the player's records and the hand-off to the evaluation
+// are connected by the parts that do those things.
 #include "platform/gui/ChildWindow.h"
 
 #include <array>
 
 class BallBox;
+class ClickLabel;
+class FrameDiagram;
+class QGroupBox;
 class QLineEdit;
+class QMenu;
 class QPushButton;
+class QToolButton;
+class RisingScrollBar;
 class ScoreSheetModel;
 class ScoreSheetPanel;
 
@@ -19,16 +34,53 @@ public:
     form_main();
     ~form_main() override;
 
+    // The pin panel lies this far right of the mark panel; the mode switch
+    // moves both panels by it (twips).
+    static constexpr double PinPanelOffset = 4000;
+
     ScoreSheetModel& Model() const { return *model_; }
     ScoreSheetPanel* Panel() const { return panel_; }
 
-    // Controls of the sheet, indexed as in their names.
+    // ---- Controls ------------------------------------------------------------
     std::array<BallBox*, 22> Txt_MARK{};
     std::array<QLineEdit*, 12> Txt_score{};
     QPushButton* Cmd_MARK(int code) const;
     QPushButton* Cmd_spl = nullptr;
+    QLineEdit* Txt_SEN = nullptr;      // the slot's 10-character name
+    QLineEdit* Txt_GAM = nullptr;      // game number, " 1"
+    QLineEdit* Txt_junban = nullptr;   // order number, " 1"
+    RisingScrollBar* VSc_Hcp = nullptr;
+    QPushButton* cmd_HDCP_OK = nullptr;
+    std::array<FrameDiagram*, 12> Pct_flame{};
+    QGroupBox* Frame_Mode = nullptr;   // its title is the input mode
+    QWidget* PinPanel = nullptr;       // holds the pin panel's controls
+    QPushButton* Cmd_KEISAN = nullptr;
+    QPushButton* Cmd_Mode = nullptr;
+    QPushButton* Cmd_INFO = nullptr;
+    QPushButton* Cmd_Kojin = nullptr;
+    QPushButton* Cmd_TOKEI = nullptr;
+    std::array<QPushButton*, 3> Cmd_Data_IO{};  // 出力, 入力, 自動保存
+    std::array<QPushButton*, 2> Cmd_CAN{};      // マーク全消去, メニューに戻る
+    std::array<QToolButton*, 4> Pct_moveSEN{};  // slot -1, +1, -6, +6
+    std::array<QToolButton*, 2> Pct_moveGAM{};  // previous, next game
+    // 0 "次の　ゲーム", 1 "選手", 2 "Prev   Next", 3 "HDCP", 4 "前の　ゲーム".
+    std::array<ClickLabel*, 5> Label2{};
 
-    // Public procedures of the window, forwarded to the model.
+    QMenu* menu_file = nullptr;
+    QAction* menu_OK = nullptr;
+    std::array<QAction*, 2> menu_data{};
+    QAction* menu_cancel = nullptr;
+    QMenu* menu_edit = nullptr;
+    QAction* menu_clear = nullptr;
+    QAction* menu_keisan = nullptr;
+    QAction* menu_input = nullptr;
+    QAction* menu_jofo = nullptr;
+    QMenu* menu_ido = nullptr;
+    std::array<QAction*, 4> menu_move{};
+    std::array<QAction*, 2> menu_game{};
+    QAction* menu_h = nullptr;
+
+    // ---- Public procedures ------------------------------------------------------
     void INIT();
     void fl_check();
     void Clear_Mark();
@@ -36,11 +88,31 @@ public:
     void Cmd_MARK_Click(int Index);
     void Cmd_spl_Click();
     void split_check();
+    void Cmd_INFO_Click();   // the check: lists unfinished games in Form_INFO
+    // Shows the current record, stamps it and rewrites the night's backup.
+    void New_score();
+    // Blanks the sheet before another record is shown.
+    void clear_score();
+
+    // ---- Event procedures ------------------------------------------------------
+    void VSc_Hcp_Change();
+    void Cmd_CAN_Click(int Index);     // 0 clear the shown game, 1 abandon the night
+    void Cmd_Data_IO_Click(int Index); // 0 export, 1 import, 2 backup
+    void menu_data_Click(int Index);
+    void menu_h_Click();
 
 protected:
     void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
+    void Form_Activate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildControls();
+    void buildMenus();
+    void placeBesideLineup();
+    void showHandicapBar(int handicap);
+
     ScoreSheetModel* model_ = nullptr;
     ScoreSheetPanel* panel_ = nullptr;
 };

@@ -101,6 +101,7 @@ ScoreSheetModel::ScoreSheetModel(QObject* parent) : QObject(parent)
     boxColor_.fill(NormalBoxColor);
     pinColor_.fill(BlankPinColor);
     diagramColor_.fill(BlankPinColor);
+    for (int frame = 0; frame < FrameDiagramCount; ++frame) frameClickable_[frame] = frame < 10;
     for (int code = 0; code < static_cast<int>(markCaption_.size()); ++code)
         if (isMarkButton(code)) markCaption_[code] = defaultCaption(code);
     if (!SpearMarks[10].isEmpty()) markCaption_[MarkCode::Strike] = SpearMarks[10];
@@ -194,7 +195,11 @@ void ScoreSheetModel::setDiagramColor(int frame, int32_t color)
     touch();
 }
 
-SheetRec& ScoreSheetModel::rec() { return Sheet(CurSlot, CurGame); }
+SheetRec& ScoreSheetModel::rec()
+{
+    if (shownSlot_ != CurSlot || shownGame_ != CurGame) loadBoxes(true);
+    return Sheet(CurSlot, CurGame);
+}
 
 // ---- Sheet set-up, frame of a box, clearing a box -----------------------------------
 
@@ -213,6 +218,9 @@ void ScoreSheetModel::INIT()
         }
     }
     for (int box = 0; box <= 20; ++box) setBoxText(box, EmptyBoxText);
+    // Every record is empty now, the current one included, and so are the boxes.
+    shownSlot_ = CurSlot;
+    shownGame_ = CurGame;
     if (loadPinPictures) loadPinPictures();
 }
 
@@ -239,9 +247,10 @@ void ScoreSheetModel::fl_check()
 void ScoreSheetModel::Clear_Mark()
 {
     Operation op(*this);
+    SheetRec& r = rec();
     setBoxText(CurBox, EmptyBoxText);
     NextBox = CurBox;
-    rec().BoxCode[CurBox] = MarkCode::Empty;
+    r.BoxCode[CurBox] = MarkCode::Empty;
 }
 
 // ---- Ball box events ------------------------------------------------------------------
@@ -303,7 +312,8 @@ void ScoreSheetModel::Cmd_spl_Click()
 void ScoreSheetModel::split_check()
 {
     Operation op(*this);
-    const bool split = IsSplitLeave(rec().PinsLeft[CurBox]);
+    const SheetRec& r = rec();
+    const bool split = IsSplitLeave(r.PinsLeft[CurBox]);
     const bool marked = boxColor(CurBox) != NormalBoxColor;
     if (split != marked) Cmd_spl_Click();
 }

@@ -9,6 +9,12 @@
 // The procedures work on the current record Sheet(CurSlot, CurGame) and the
 // cursor state CurBox / NextBox of the shared state.
 //
+// The record shown: the boxes show the entries of one record, and scoring
+// reads them back as that record's entries. Whenever CurSlot or CurGame name
+// another record than the one shown (the lineup chose another slot, a move,
+// clear_score), the next procedure first shows the current record's own
+// entries, so that no record is ever scored from another record's boxes.
+//
 // Input focus: a move of the focus to a ball box ("focus to box b") takes
 // effect when the operation that asked for it has finished. Every procedure
 // below is an operation; a request made inside it is kept pending (the last
@@ -81,6 +87,25 @@ public:
     void Txt_MARK_GotFocus(int index); // the box becomes CurBox / NextBox
     void split_check();                // split marking from the standing pins
 
+    // ---- Showing a record ------------------------------------------------------
+    // The sheet part of New_score: box texts (first two characters), the
+    // night's venue and date stamped into the record, total with handicap, score
+    // boxes, split colours, cursor, frame diagrams and their clickability.
+    void ShowRecord();
+    // Form_Activate's first step: the boxes get the record's full texts.
+    void ShowFullTexts();
+    // Blanks the boxes (texts "　", white) and the score boxes; NextBox := 0.
+    // The boxes then show no record.
+    void clear_score();
+    // Whether Pct_flame(frame) takes clicks (frames 10 and 11 only after a
+    // tenth frame that scores 10 or 20 and more).
+    bool frameClickable(int frame) const;
+    // VSc_Hcp_Change: the handicap of the shown game, its box and the total.
+    void setHandicap(int handicap);
+    // "マーク全消去": boxes 0..20 of the current record emptied as INIT empties
+    // them, scores 0..10 zero, the handicap kept; focus to box 0.
+    void ClearGame();
+
     // ---- Input focus ---------------------------------------------------------
     // "Focus to box b": deferred while an operation runs. A box outside 0..21
     // is brought to the nearest box.
@@ -103,12 +128,17 @@ public:
     // The pin-mode conversion Cmd_moveflame_Click(index). Unset, it does what
     // it does outside pin mode for OK: give the focus back to the current box.
     std::function<void(int index)> moveflame;
+    // New_score's reset of the pin-mode state of the ten pins.
+    std::function<void()> resetPinStates;
 
 signals:
     void changed();
 
 private:
+    // The current record; shows its own entries first when the boxes show another one.
     SheetRec& rec();
+    void loadBoxes(bool fullTexts);
+    void paintDiagrams(const SheetRec& r);
     void beginOperation();
     void endOperation();
     void touch();
@@ -123,6 +153,10 @@ private:
     QString modeCaption_ = MarkModeCaption;
     std::array<int32_t, PinShapeCount> pinColor_{};
     std::array<int32_t, FrameDiagramCount> diagramColor_{};
+
+    std::array<bool, FrameDiagramCount> frameClickable_{};
+    int shownSlot_ = -1;  // the record the boxes show; -1: none
+    int shownGame_ = -1;
 
     int depth_ = 0;
     int pendingFocus_ = -1;

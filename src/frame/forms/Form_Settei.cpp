@@ -2,6 +2,7 @@
 
 #include "frame/DatabaseMaintenance.h"
 #include "frame/PlayerListExport.h"
+#include "entry/forms/ClickLabel.h"
 #include "frame/forms/SetteiControls.h"
 #include "frame/forms/WindowOpeners.h"
 #include "platform/db/DbError.h"
@@ -171,7 +172,7 @@ void Form_Settei::buildLimitsTab()
     auto* prompt = new ClickLabel(QStringLiteral("ハンデがマイナスの場合０以上の数の入力を促す"), hcp);
     prompt->setObjectName(QStringLiteral("Label_hcp"));
     Twips::Place(prompt, 600, 420, 6600, 315);
-    QObject::connect(prompt, &ClickLabel::Click, this, [this] { Chk_HCP[0]->toggle(); });
+    QObject::connect(prompt, &ClickLabel::clicked, this, [this] { Chk_HCP[0]->toggle(); });
 }
 
 void Form_Settei::buildBrowserTab()
@@ -222,7 +223,7 @@ void Form_Settei::buildPinsTab()
         Twips::Place(lbl_pin[i], left, 1560, 3600, 315);
     }
     for (int i = 0; i < 6; ++i)
-        QObject::connect(lbl_pin[i], &ClickLabel::Click, this, [this, i] { lbl_pin_Click(i); });
+        QObject::connect(lbl_pin[i], &ClickLabel::clicked, this, [this, i] { lbl_pin_Click(i); });
     auto* note = label(frame, QStringLiteral("Label_pinnote"),
                        QStringLiteral("ピンのイメージファイルは25*25ドットのサイズで背景色を&hE0E0E0のものを指定して下さい。"),
                        240, 2160, PageWidth - 480, 315);
@@ -443,15 +444,13 @@ void Form_Settei::cmd_cmpact_Click()
     if (Ui::MsgBox(DatabaseMaintenance::Question(), {.buttons = Ui::Buttons::OkCancel, .defaultButton = 1})
         != Ui::Answer::Ok)
         return;
-    DatabaseMaintenance::Result result;
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        // The windows bound to the database let go of the file meanwhile.
-        DataControlsReleased released;
-        result = DatabaseMaintenance::Run(ProgramFolder::path());
-        released.Reattach();
-        QApplication::restoreOverrideCursor();
-    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const DatabaseMaintenance::Result result = DatabaseMaintenance::Run(ProgramFolder::path());
+    // The windows bound to the database still read and write the file as it
+    // was, which is now gone: they open it again where it stands.
+    if (result.outcome == DatabaseMaintenance::Outcome::Done)
+        DataControl::ReopenAll();
+    QApplication::restoreOverrideCursor();
     if (result.outcome != DatabaseMaintenance::Outcome::Done)
         Ui::Beep();
     Ui::MsgBox(DatabaseMaintenance::Message(result));

@@ -13,13 +13,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit Click();
-}
-
 PinPictureBox::PinPictureBox(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(false);

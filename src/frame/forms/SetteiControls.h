@@ -1,23 +1,11 @@
 #pragma once
-// Small controls of the settings dialog: a label that reports clicks (the
-// picture names and colour swatches), a picture box for a pin picture that
+// Small controls of the settings dialog: a picture box for a pin picture that
 // says so when its file cannot be loaded, and a push button whose caption
 // goes onto a second line where it holds a run of blanks.
 #include <QImage>
-#include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
-
-class ClickLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-signals:
-    void Click();
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
 
 class PinPictureBox : public QWidget {
     Q_OBJECT

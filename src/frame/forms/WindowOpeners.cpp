@@ -5,6 +5,7 @@
 #include "entry/forms/form_HDCP.h"
 #include "entry/forms/form_srs.h"
 #include "frame/forms/Form_Settei.h"
+#include "records/forms/Form_Score.h"
 
 namespace {
 
@@ -67,6 +68,25 @@ bool WindowOpeners::OpenPlayerRecords()
 bool WindowOpeners::OpenScoreBook()
 {
     reached("OpenScoreBook");
+    Form_Score::instance().Show();
+    return true;
+}
+
+bool WindowOpeners::OpenScoreBookText()
+{
+    reached("OpenScoreBookText");
+    return false;
+}
+
+bool WindowOpeners::OpenScoreSheetPage()
+{
+    reached("OpenScoreSheetPage");
+    return false;
+}
+
+bool WindowOpeners::OpenScoreCardPage()
+{
+    reached("OpenScoreCardPage");
     return false;
 }
 

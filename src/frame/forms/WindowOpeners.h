@@ -18,6 +18,10 @@ void CloseScoreEditor();      // unloads Form_edit when it is open (it saves its
 bool OpenStandings();         // standings Form_Seiseki
 bool OpenPlayerRecords();     // individual records Form_Kojin (hides the busy window when active)
 bool OpenScoreBook();         // score book Form_Score
+// The page writers of the score book; they read its controls and list.
+bool OpenScoreBookText();     // score-book text export Form_file
+bool OpenScoreSheetPage();    // score-sheet page writer Form_HTML
+bool OpenScoreCardPage();     // scorecard page writer Form_HTML_ALL
 bool OpenMatchStatistics();   // per-match statistics Form_siaiSeiseki
 bool OpenFlashReport();       // flash report Form_sokuho
 bool OpenPlayerRegistry();    // player registry Form_NewPlayer

@@ -5,15 +5,18 @@
 #include "platform/db/SqlTokens.h"
 
 #include <QDate>
-#include <QRegularExpression>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace dao {
 
 struct Criteria::Node {
     enum Type { And, Or, Not, Compare, IsNull, Between, Like } type;
-    std::unique_ptr<Node> left, right;
+    // And and Or hold every term of their chain, Not its one operand: a long
+    // chain stays one level deep, so evaluating and freeing it needs no deep stack.
+    std::vector<std::unique_ptr<Node>> terms;
     // Operands: a field position (>= 0) or a literal value.
     struct Operand {
         int field = -1;
@@ -23,12 +26,31 @@ struct Criteria::Node {
     Operand a, b, c;
     QString op;
     bool negated = false;
-    QRegularExpression pattern;
+    std::u32string pattern; // Like: case-folded characters, '*' and '?' as wildcards
 };
 
 namespace {
 
 using Node = Criteria::Node;
+
+// The characters of a text, case-folded: a surrogate pair is one character,
+// and a unit that is not part of a pair stays a character of its own, so no
+// text is ever invalid here.
+std::u32string foldedCharacters(const QString& text)
+{
+    std::u32string out;
+    out.reserve(size_t(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        char32_t code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, text.at(++i));
+        if (!QChar::isSurrogate(code))
+            code = QChar::toCaseFolded(code);
+        out.push_back(code);
+    }
+    return out;
+}
 
 class Parser {
 public:
@@ -53,50 +75,49 @@ private:
     bool atWord(const char* w) const { return pos_ < tokens_.size() && tokens_[pos_].isWord(w); }
     bool atSymbol(const char* s) const { return pos_ < tokens_.size() && tokens_[pos_].isSymbol(s); }
 
-    std::unique_ptr<Node> orExpr()
+    std::unique_ptr<Node> orExpr() { return chain(Node::Or, "OR", &Parser::andExpr); }
+    std::unique_ptr<Node> andExpr() { return chain(Node::And, "AND", &Parser::notExpr); }
+
+    // term {word term}: one node holding every term, or the term alone.
+    std::unique_ptr<Node> chain(Node::Type type, const char* word, std::unique_ptr<Node> (Parser::*term)())
     {
-        auto left = andExpr();
-        while (atWord("OR")) {
+        auto first = (this->*term)();
+        if (!atWord(word))
+            return first;
+        auto node = std::make_unique<Node>();
+        node->type = type;
+        node->terms.push_back(std::move(first));
+        while (atWord(word)) {
             ++pos_;
-            auto node = std::make_unique<Node>();
-            node->type = Node::Or;
-            node->left = std::move(left);
-            node->right = andExpr();
-            left = std::move(node);
+            node->terms.push_back((this->*term)());
         }
-        return left;
+        return node;
     }
 
-    std::unique_ptr<Node> andExpr()
-    {
-        auto left = notExpr();
-        while (atWord("AND")) {
-            ++pos_;
-            auto node = std::make_unique<Node>();
-            node->type = Node::And;
-            node->left = std::move(left);
-            node->right = notExpr();
-            left = std::move(node);
-        }
-        return left;
-    }
+    // Parentheses and Not nest; the program writes a few levels at most, so a
+    // text nested deeper is refused before it can exhaust the stack.
+    static constexpr int MaxNesting = 200;
 
     std::unique_ptr<Node> notExpr()
     {
-        if (atWord("NOT")) {
-            ++pos_;
-            auto node = std::make_unique<Node>();
-            node->type = Node::Not;
-            node->left = notExpr();
+        if (atWord("NOT") || atSymbol("(")) {
+            if (++nesting_ > MaxNesting)
+                fail("nested too deeply");
+            std::unique_ptr<Node> node;
+            if (atWord("NOT")) {
+                ++pos_;
+                node = std::make_unique<Node>();
+                node->type = Node::Not;
+                node->terms.push_back(notExpr());
+            } else {
+                ++pos_;
+                node = orExpr();
+                if (!atSymbol(")"))
+                    fail("missing )");
+                ++pos_;
+            }
+            --nesting_;
             return node;
-        }
-        if (atSymbol("(")) {
-            ++pos_;
-            auto inner = orExpr();
-            if (!atSymbol(")"))
-                fail("missing )");
-            ++pos_;
-            return inner;
         }
         return condition();
     }
@@ -108,11 +129,14 @@ private:
         Node::Operand o;
         const Token& t = tokens_[pos_];
         if (t.isSymbol("-") || t.isSymbol("+")) {
-            ++pos_;
+            // Signs before a number, any number of them ("--5" is 5).
+            bool negative = false;
+            while (pos_ < tokens_.size() && (tokens_[pos_].isSymbol("-") || tokens_[pos_].isSymbol("+")))
+                negative ^= tokens_[pos_++].isSymbol("-");
             if (pos_ >= tokens_.size() || tokens_[pos_].kind != TokenKind::Number)
                 fail("a number is missing after the sign");
             const double d = tokens_[pos_++].text.toDouble();
-            o.value = number(t.isSymbol("-") ? -d : d);
+            o.value = number(negative ? -d : d);
             return o;
         }
         switch (t.kind) {
@@ -195,17 +219,7 @@ private:
             node->type = Node::Like;
             if (pos_ >= tokens_.size() || tokens_[pos_].kind != TokenKind::String)
                 fail("a text is expected after Like");
-            QString regex;
-            for (const QChar ch : tokens_[pos_++].text) {
-                if (ch == QLatin1Char('*'))
-                    regex += QLatin1String(".*");
-                else if (ch == QLatin1Char('?'))
-                    regex += QLatin1Char('.');
-                else
-                    regex += QRegularExpression::escape(QString(ch));
-            }
-            node->pattern = QRegularExpression(QRegularExpression::anchoredPattern(regex + QLatin1String(" *")),
-                                               QRegularExpression::CaseInsensitiveOption);
+            node->pattern = foldedCharacters(tokens_[pos_++].text);
             return node;
         }
         if (node->negated)
@@ -227,53 +241,112 @@ private:
     QVector<Token> tokens_;
     const FieldResolver& resolve_;
     qsizetype pos_ = 0;
+    int nesting_ = 0;
 };
 
 bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
-bool evaluate(const Node& n, const RowValue& row)
+// Conditions are three-valued as in the engine: a comparison with Null is
+// unknown, Not keeps it unknown, and only a true criterion matches a row.
+enum class Truth { False, True, Unknown };
+
+Truth truth(bool b) { return b ? Truth::True : Truth::False; }
+
+bool isSpace32(char32_t c) { return c == U' '; }
+
+// Like: '*' any run of characters, '?' one character; letters compared
+// without case, blanks at the end of the value ignored (the collation's rule).
+// Classic wildcard matching, backtracking only to the last '*'.
+bool likeMatches(const std::u32string& p, const std::u32string& v)
+{
+    size_t i = 0, j = 0;
+    size_t star = std::u32string::npos, mark = 0;
+    for (;;) {
+        if (j == p.size()) {
+            size_t k = i;
+            while (k < v.size() && isSpace32(v[k]))
+                ++k;
+            if (k == v.size())
+                return true;
+        } else if (p[j] == U'*') {
+            star = j++;
+            mark = i;
+            continue;
+        } else if (i < v.size() && (p[j] == U'?' || p[j] == v[i])) {
+            ++i;
+            ++j;
+            continue;
+        }
+        if (star == std::u32string::npos || mark >= v.size())
+            return false;
+        j = star + 1;
+        i = ++mark;
+    }
+}
+
+Truth evaluate(const Node& n, const RowValue& row)
 {
     switch (n.type) {
-    case Node::And:
-        return evaluate(*n.left, row) && evaluate(*n.right, row);
-    case Node::Or:
-        return evaluate(*n.left, row) || evaluate(*n.right, row);
-    case Node::Not:
-        return !evaluate(*n.left, row);
+    case Node::And: {
+        Truth result = Truth::True;
+        for (const auto& term : n.terms) {
+            const Truth t = evaluate(*term, row);
+            if (t == Truth::False)
+                return Truth::False;
+            if (t == Truth::Unknown)
+                result = Truth::Unknown;
+        }
+        return result;
+    }
+    case Node::Or: {
+        Truth result = Truth::False;
+        for (const auto& term : n.terms) {
+            const Truth t = evaluate(*term, row);
+            if (t == Truth::True)
+                return Truth::True;
+            if (t == Truth::Unknown)
+                result = Truth::Unknown;
+        }
+        return result;
+    }
+    case Node::Not: {
+        const Truth t = evaluate(*n.terms.front(), row);
+        return t == Truth::Unknown ? t : truth(t == Truth::False);
+    }
     case Node::IsNull:
-        return isNull(n.a.get(row)) != n.negated;
+        return truth(isNull(n.a.get(row)) != n.negated);
     case Node::Between: {
         const QVariant v = n.a.get(row), lo = n.b.get(row), hi = n.c.get(row);
         if (isNull(v) || isNull(lo) || isNull(hi))
-            return false;
+            return Truth::Unknown;
         const bool inside = compareValues(v, lo) >= 0 && compareValues(v, hi) <= 0;
-        return inside != n.negated;
+        return truth(inside != n.negated);
     }
     case Node::Like: {
         const QVariant v = n.a.get(row);
         if (isNull(v))
-            return false;
-        return n.pattern.match(v.toString()).hasMatch() != n.negated;
+            return Truth::Unknown;
+        return truth(likeMatches(n.pattern, foldedCharacters(v.toString())) != n.negated);
     }
     case Node::Compare: {
         const QVariant a = n.a.get(row), b = n.b.get(row);
         if (isNull(a) || isNull(b))
-            return false; // a comparison with Null is never true
+            return Truth::Unknown;
         const int c = compareValues(a, b);
         if (n.op == QLatin1String("="))
-            return c == 0;
+            return truth(c == 0);
         if (n.op == QLatin1String("<>") || n.op == QLatin1String("!="))
-            return c != 0;
+            return truth(c != 0);
         if (n.op == QLatin1String("<"))
-            return c < 0;
+            return truth(c < 0);
         if (n.op == QLatin1String(">"))
-            return c > 0;
+            return truth(c > 0);
         if (n.op == QLatin1String("<="))
-            return c <= 0;
-        return c >= 0;
+            return truth(c <= 0);
+        return truth(c >= 0);
     }
     }
-    return false;
+    return Truth::False;
 }
 
 }
@@ -284,7 +357,7 @@ Criteria::Criteria(Criteria&&) noexcept = default;
 
 bool Criteria::matches(const RowValue& row) const
 {
-    return evaluate(*root_, row);
+    return evaluate(*root_, row) == Truth::True;
 }
 
 SortOrder::SortOrder(const QString& text, const FieldResolver& resolve)

@@ -6,6 +6,9 @@
 // [Not] Like with * and ? as wildcards; joined by And, Or, Not and
 // parentheses, in any case and with any blanks. Field names are matched as
 // every name is (case and width ignored, [..] allowed, table.field too).
+// Conditions are three-valued: one on Null is unknown, Not keeps it unknown,
+// and a row matches only a true criterion. Parentheses and Not nest at most
+// 200 deep; a deeper text is refused as a syntax error.
 #include <QString>
 #include <QVariant>
 #include <QVector>

@@ -160,16 +160,29 @@ QVector<Token> substituteAliases(const QVector<Token>& t, const Catalog& catalog
     if (aliasItem.isEmpty())
         return t;
 
+    // The original engine refuses an alias that refers to itself through
+    // others; a chain deeper than any statement needs, or a replacement that
+    // grows the statement beyond all sense (each level can multiply it), is
+    // refused as well, before it costs time or memory.
+    constexpr int MaxAliasDepth = 32;
+    constexpr qsizetype MaxTokens = 200000;
+    QVector<bool> expanding(list.items.size(), false);
+    qsizetype produced = 0;
     std::function<QVector<Token>(int, int)> expand = [&](int item, int level) {
+        if (level > MaxAliasDepth)
+            throw DbError(QStringLiteral("aliases nested too deeply: %1").arg(list.items[item].alias));
+        expanding[item] = true;
         const SelectList::Item& it = list.items[item];
         QVector<Token> out;
         for (qsizetype k = it.begin; k < it.end; ++k) {
             const Token& tok = t[k];
             const bool bare = isNameToken(tok) && !(k > 0 && t[k - 1].isSymbol("."))
                               && !(k + 1 < t.size() && (t[k + 1].isSymbol(".") || t[k + 1].isSymbol("(")));
-            if (bare && level < 8) {
+            if (bare) {
                 const auto found = aliasItem.constFind(foldName(tok.text));
                 if (found != aliasItem.constEnd() && *found != item && !isColumnOf(tables, tok.text)) {
+                    if (expanding[*found])
+                        throw DbError(QStringLiteral("circular reference caused by alias '%1'").arg(tok.text));
                     out.push_back({TokenKind::Symbol, QStringLiteral("(")});
                     out += expand(*found, level + 1);
                     out.push_back({TokenKind::Symbol, QStringLiteral(")")});
@@ -177,7 +190,10 @@ QVector<Token> substituteAliases(const QVector<Token>& t, const Catalog& catalog
                 }
             }
             out.push_back(tok);
+            if (++produced > MaxTokens)
+                throw DbError(QStringLiteral("statement too large after replacing its aliases"));
         }
+        expanding[item] = false;
         return out;
     };
 

@@ -63,12 +63,15 @@ QVector<Token> tokenize(const QString& s, Dialect dialect)
             ++i;
             continue;
         }
-        if (c == QLatin1Char('-') && i + 1 < n && s.at(i + 1) == QLatin1Char('-')) {
+        // Only SQLite's texts have comments; in the program's dialect "--" is
+        // two minus signs and "/*" a division followed by "*".
+        const bool sqlite = dialect == Dialect::Sqlite;
+        if (sqlite && c == QLatin1Char('-') && i + 1 < n && s.at(i + 1) == QLatin1Char('-')) {
             while (i < n && s.at(i) != QLatin1Char('\n'))
                 ++i;
             continue;
         }
-        if (c == QLatin1Char('/') && i + 1 < n && s.at(i + 1) == QLatin1Char('*')) {
+        if (sqlite && c == QLatin1Char('/') && i + 1 < n && s.at(i + 1) == QLatin1Char('*')) {
             const qsizetype end = s.indexOf(QLatin1String("*/"), i + 2);
             i = end < 0 ? n : end + 2;
             continue;

@@ -1,7 +1,8 @@
 #pragma once
 // Splits statement and criterion texts into tokens. The program's statements
 // follow the original engine's dialect, where "..." is a text literal and
-// [...] a name; the schema's own texts follow SQLite, where "..." is a name.
+// [...] a name, and which has no comments; the schema's own texts follow
+// SQLite, where "..." is a name and -- and /* */ are comments.
 #include <QDate>
 #include <QString>
 #include <QVector>

@@ -140,33 +140,35 @@ float ChildWindow::Height() const { return height_.get(sub_->height(), Twips::Pe
 void ChildWindow::SetLeft(float twips)
 {
     const int x = Twips::ToPixelsX(twips);
-    sub_->move(x, sub_->y());
     left_.set(twips, x);
+    sub_->move(x, sub_->y());
 }
 
 void ChildWindow::SetTop(float twips)
 {
     const int y = Twips::ToPixelsY(twips);
-    sub_->move(sub_->x(), y);
     top_.set(twips, y);
+    sub_->move(sub_->x(), y);
 }
 
 void ChildWindow::SetWidth(float twips)
 {
+    // Remembered before the resize: a window that sizes itself again while
+    // handling the resize (a smallest size) keeps the size it set last.
     const int w = Twips::ToPixelsX(twips);
+    width_.set(twips, w);
     if (!design_.resizable)
         sub_->setFixedWidth(w);
     sub_->resize(w, sub_->height());
-    width_.set(twips, w);
 }
 
 void ChildWindow::SetHeight(float twips)
 {
     const int h = Twips::ToPixelsY(twips);
+    height_.set(twips, h);
     if (!design_.resizable)
         sub_->setFixedHeight(h);
     sub_->resize(sub_->width(), h);
-    height_.set(twips, h);
 }
 
 void ChildWindow::Move(float left, float top)

@@ -1,5 +1,7 @@
 #include "platform/gui/UiScriptDetail.h"
 
+#include "platform/gui/Printer.h"
+
 #include <QGuiApplication>
 
 #include <deque>
@@ -102,6 +104,7 @@ void UiScript::Begin()
     s = State();
     s.unscripted = std::move(handler);
     s.begun = true;
+    PrinterScript::detail::reset();
 }
 
 void UiScript::End()

@@ -48,8 +48,6 @@ dao::Recordset& DataControl::Recordset() const
 
 void DataControl::Refresh()
 {
-    if (released_)
-        Reattach();
     if (rs_)
         leaveRow();
     open();
@@ -63,10 +61,19 @@ void DataControl::open()
     loadRows();
 }
 
+void DataControl::SetRecordset(std::shared_ptr<dao::Database> db, std::unique_ptr<dao::Recordset> rs)
+{
+    if (!db || !rs)
+        throw dao::DbError(QStringLiteral("The data control %1 was given no recordset.").arg(objectName()));
+    if (rs_)
+        leaveRow();
+    rs_ = std::move(rs);
+    db_ = std::move(db);
+    loadRows();
+}
+
 void DataControl::Requery()
 {
-    if (released_)
-        Reattach();
     if (!rs_) {
         open();
         return;
@@ -393,25 +400,16 @@ void DataControl::DeleteRows(const QStringList& bookmarks)
     }
 }
 
-// ---- letting go of the database file ---------------------------------------------
+// ---- after the database file was replaced ------------------------------------------
 
-void DataControl::Release()
+void DataControl::Reopen()
 {
     if (!rs_)
         return;
-    rs_.reset();
-    db_.reset();
-    released_ = true;
-}
-
-void DataControl::Reattach()
-{
-    if (!released_)
-        return;
-    released_ = false;
     try {
-        db_ = dao::Database::Open(databaseName_);
-        rs_ = db_->OpenRecordset(recordSource_, type_);
+        auto db = dao::Database::Open(db_->Name());
+        rs_ = rs_->ReopenOn(db);
+        db_ = std::move(db);
         rows_.clear();
         bookmarks_.clear();
         if (rs_->RecordCount() > 0) {
@@ -442,40 +440,26 @@ void DataControl::Reattach()
     emit RowsChanged();
 }
 
-DataControlsReleased::DataControlsReleased()
+bool DataControl::ReopenAll()
 {
-    for (DataControl* data : DataControl::All()) {
-        if (data->IsOpen() && !data->Released()) {
-            data->Release();
-            released_.append(data);
-        }
-    }
-}
-
-DataControlsReleased::~DataControlsReleased()
-{
-    Reattach();
-}
-
-bool DataControlsReleased::Reattach()
-{
-    bool ok = true;
     QString failure;
-    for (const QPointer<DataControl>& data : std::as_const(released_)) {
+    QList<QPointer<DataControl>> controls;
+    for (DataControl* data : All())
+        controls << data;
+    for (const QPointer<DataControl>& data : std::as_const(controls)) {
         if (!data)
             continue;
         try {
-            data->Reattach();
+            data->Reopen();
         } catch (const dao::DbError& e) {
-            ok = false;
             if (failure.isEmpty())
                 failure = e.message();
         }
     }
-    released_.clear();
-    if (!ok)
-        DataControl::ReportDatabaseFailure(dao::DbError(failure));
-    return ok;
+    if (failure.isEmpty())
+        return true;
+    ReportDatabaseFailure(dao::DbError(failure));
+    return false;
 }
 
 // ---- bound text boxes ---------------------------------------------------------------

@@ -64,7 +64,14 @@ public:
     void Refresh();
     // Reads the rows of the open source again; the first row becomes current.
     void Requery();
-    bool IsOpen() const { return rs_ != nullptr || released_; }
+    bool IsOpen() const { return rs_ != nullptr; }
+    // Binds the control to a set opened elsewhere on `db` (a narrowed copy of
+    // a source, as a window builds its list); the first row becomes current.
+    // The pending change of the row left is stored first.
+    void SetRecordset(std::shared_ptr<dao::Database> db, std::unique_ptr<dao::Recordset> rs);
+    // The connection of the open set, for work that must share it (one
+    // transaction around several deletes); nullptr when not open.
+    std::shared_ptr<dao::Database> Database() const { return rs_ ? db_ : nullptr; }
     // The open set, for reading what the control does not offer (field names,
     // types). Move it through the control only, so that bound controls follow.
     dao::Recordset& Recordset() const;
@@ -116,19 +123,18 @@ public:
     // Deletes the stored rows with these bookmarks.
     void DeleteRows(const QStringList& bookmarks);
 
-    // ---- Letting go of the database file -------------------------------------
-    // While the database file is replaced (database maintenance) no control
-    // may keep it open. Release closes the set and its connection but keeps
-    // the rows read, the current row and a pending change, so that bound grids
-    // and boxes show what they showed; nothing may be done with the control
-    // until Reattach opens the source again, reads its rows and keeps the
-    // current row (by position) and the pending change. Bound text boxes are
-    // not rewritten, so a window that writes its own text into them keeps it.
-    // When the source cannot be opened again the control is closed (no rows)
-    // and the failure is thrown.
-    void Release();
-    void Reattach();
-    bool Released() const { return released_; }
+    // ---- After the database file was replaced ---------------------------------
+    // The database maintenance puts a new file in the place of the database
+    // file; a connection opened before goes on with the old file. Reopen opens
+    // the set again (its source, filters and sort) on a new connection to the
+    // file and reads its rows, keeping the current row (by position) and a
+    // pending change; bound text boxes are not rewritten, so a window that
+    // wrote its own text into them keeps it. When the set cannot be opened
+    // again the control is closed (no rows) and the failure is thrown.
+    void Reopen();
+    // Reopens every open data control of the program; a failure is reported
+    // once and false returned.
+    static bool ReopenAll();
     // Every data control of the program, open or not.
     static QList<DataControl*> All();
 
@@ -188,21 +194,4 @@ private:
     QHash<int, QVariant> pending_;   // field -> value typed
     QList<Binding> bindings_;
     QLineEdit* typing_ = nullptr;    // the box whose own typing is being stored
-    bool released_ = false;
-};
-
-// Every open data control lets go of the database file for the life of this
-// object and opens its source again at its end (DataControl::Release and
-// Reattach); a control that cannot be opened again is reported once.
-class DataControlsReleased {
-public:
-    DataControlsReleased();
-    ~DataControlsReleased();
-    DataControlsReleased(const DataControlsReleased&) = delete;
-    DataControlsReleased& operator=(const DataControlsReleased&) = delete;
-    // Opens them again now; false when one could not be opened (reported).
-    bool Reattach();
-
-private:
-    QList<QPointer<DataControl>> released_;
 };

@@ -157,6 +157,20 @@ QString DataGrid::ColumnField(int col) const
     return col >= 0 && col < columns_.size() ? columns_[col].field : QString();
 }
 
+void DataGrid::SetColumnLocked(int col, bool locked)
+{
+    if (col < 0 || col >= columns_.size())
+        return;
+    columns_[col].locked = locked;
+    model_->reset();
+    syncFromData();
+}
+
+bool DataGrid::ColumnLocked(int col) const
+{
+    return col >= 0 && col < columns_.size() && columns_[col].locked;
+}
+
 int DataGrid::fieldOf(int col) const
 {
     return data_ ? data_->FieldIndex(ColumnField(col)) : -1;
@@ -221,7 +235,7 @@ bool DataGrid::CellEditable(int line, int col) const
     if (!data_ || !data_->IsOpen() || !isEnabled())
         return false;
     const int field = fieldOf(col);
-    if (field < 0)
+    if (field < 0 || ColumnLocked(col))
         return false;
     const bool stored = line < data_->RowCount();
     if (stored)

@@ -35,6 +35,10 @@ public:
     QString ColumnCaption(int col) const;
     QString ColumnField(int col) const;
 
+    // A locked column is never edited, whatever AllowUpdate says.
+    void SetColumnLocked(int col, bool locked);
+    bool ColumnLocked(int col) const;
+
     void SetAllowUpdate(bool allow);
     bool AllowUpdate() const { return allowUpdate_; }
     void SetAllowAddNew(bool allow);
@@ -93,6 +97,7 @@ private:
         QString caption;
         QString field;
         double width = 0;
+        bool locked = false;
     };
     void syncFromData();
     void applyWidths();

@@ -1,0 +1,105 @@
+// The database layer on a long history: generates (once, then reuses) a
+// seeded twenty-year club history in a copy of the delivered database, then
+// times every operation of the Parts through the layer and with bare SQLite
+// and prints the table. Run it with `make bench`.
+//
+//   skorvik_bench [--only TEXT] [--budget MS] [--seasons N] [--nights N] [--regenerate]
+#include "History.h"
+#include "Harness.h"
+#include "Operations.h"
+
+#include "platform/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int GeneratorVersion = 1;
+constexpr double RatioTarget = 1.5;
+
+QString argument(const QStringList& args, const QString& name, const QString& fallback)
+{
+    const qsizetype i = args.indexOf(name);
+    return i >= 0 && i + 1 < args.size() ? args[i + 1] : fallback;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    HistoryShape shape;
+    shape.seasons = argument(args, QStringLiteral("--seasons"), QStringLiteral("20")).toInt();
+    shape.nightsPerSeason = argument(args, QStringLiteral("--nights"), QStringLiteral("50")).toInt();
+    const QString only = argument(args, QStringLiteral("--only"), QString());
+    const double budget = argument(args, QStringLiteral("--budget"), QStringLiteral("1500")).toDouble();
+
+    QFile schemaFile(QStringLiteral(SKV_SCHEMA_FILE));
+    if (!schemaFile.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read the schema %s\n", SKV_SCHEMA_FILE);
+        return 1;
+    }
+    const QByteArray schema = schemaFile.readAll();
+
+    // The generated history is kept beside the program, named for what it was made from.
+    const QString benchDir = QCoreApplication::applicationDirPath();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(schema);
+    hash.addData(QByteArray::number(GeneratorVersion));
+    const QString key = QString::fromLatin1(hash.result().toHex().left(10));
+    const QString history = QStringLiteral("%1/history-%2x%3-%4.mdb").arg(benchDir).arg(shape.seasons).arg(shape.nightsPerSeason).arg(key);
+    HistoryFacts facts;
+    try {
+        if (args.contains(QStringLiteral("--regenerate")) || !QFileInfo::exists(history)) {
+            std::fprintf(stderr, "generating the history (%d seasons of %d nights)...\n", shape.seasons, shape.nightsPerSeason);
+            QElapsedTimer timer;
+            timer.start();
+            facts = GenerateHistory(QString::fromUtf8(schema), history + QStringLiteral(".tmp"), shape);
+            QFile::remove(history);
+            QFile::rename(history + QStringLiteral(".tmp"), history);
+            std::fprintf(stderr, "generated in %.1f s\n", double(timer.elapsed()) / 1000);
+        }
+        // A fresh working copy: the save writes into it.
+        const QString program = benchDir + QStringLiteral("/program");
+        QDir().mkpath(program);
+        const QString work = program + QStringLiteral("/skorvik.mdb");
+        QFile::remove(work);
+        if (!QFile::copy(history, work)) {
+            std::fprintf(stderr, "cannot copy the history to %s\n", work.toUtf8().constData());
+            return 1;
+        }
+        QFile(work).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        ProgramFolder::setPath(program);
+        QDir::setCurrent(program);
+        facts = ReadHistoryFacts(work);
+
+        std::printf("history: %d nights, %d player-games, %.0f MB; SQLite %s\n", facts.nights, facts.playerGames,
+                    double(QFileInfo(work).size()) / 1e6, sqlite3_libversion());
+        std::printf("player of the one-player rows: %d (%d games); newest season %d, newest match %d\n\n",
+                    facts.busiestPlayer, facts.busiestPlayerGames, facts.lastSeason, facts.lastMatch);
+        std::fflush(stdout);
+
+        Harness harness(budget);
+        QVector<Timing> timings;
+        for (const Operation& op : BenchOperations(work, facts)) {
+            if (!only.isEmpty() && !(op.group + QStringLiteral(": ") + op.name).contains(only, Qt::CaseInsensitive))
+                continue;
+            timings.push_back(harness.run(op));
+        }
+        std::printf("\n");
+        Harness::print(timings, RatioTarget);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "benchmark failed: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
