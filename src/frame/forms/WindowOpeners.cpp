@@ -6,6 +6,8 @@
 #include "entry/forms/form_srs.h"
 #include "frame/forms/Form_Settei.h"
 #include "records/forms/Form_Score.h"
+#include "records/forms/Form_Seiseki.h"
+#include "records/forms/Form_siaiSeiseki.h"
 
 namespace {
 
@@ -56,7 +58,8 @@ void WindowOpeners::CloseScoreEditor()
 bool WindowOpeners::OpenStandings()
 {
     reached("OpenStandings");
-    return false;
+    Form_Seiseki::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenPlayerRecords()
@@ -93,7 +96,8 @@ bool WindowOpeners::OpenScoreCardPage()
 bool WindowOpeners::OpenMatchStatistics()
 {
     reached("OpenMatchStatistics");
-    return false;
+    Form_siaiSeiseki::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenFlashReport()
@@ -127,4 +131,26 @@ bool WindowOpeners::OpenTrendGraph()
 {
     reached("OpenTrendGraph");
     return false;
+}
+
+bool WindowOpeners::OpenStandingsPage()
+{
+    reached("OpenStandingsPage");
+    return false;
+}
+
+bool WindowOpeners::ShowRadarChart()
+{
+    reached("ShowRadarChart");
+    return false;
+}
+
+void WindowOpeners::HideRadarChart()
+{
+    reached("HideRadarChart");
+}
+
+void WindowOpeners::UnloadRadarChart()
+{
+    reached("UnloadRadarChart");
 }

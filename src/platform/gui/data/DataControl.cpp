@@ -55,9 +55,11 @@ void DataControl::Refresh()
 
 void DataControl::open()
 {
-    rs_.reset();
-    db_ = dao::Database::Open(databaseName_);
-    rs_ = db_->OpenRecordset(recordSource_, type_);
+    // A source that cannot be opened leaves the rows shown before.
+    auto db = dao::Database::Open(databaseName_);
+    auto rs = db->OpenRecordset(recordSource_, type_);
+    rs_ = std::move(rs);
+    db_ = std::move(db);
     loadRows();
 }
 

@@ -61,6 +61,8 @@ public:
 
     // ---- Opening and re-reading ---------------------------------------------
     // Opens the database and the source again; the first row becomes current.
+    // When the source cannot be opened (throws dao::DbError) the control keeps
+    // the rows it showed.
     void Refresh();
     // Reads the rows of the open source again; the first row becomes current.
     void Requery();

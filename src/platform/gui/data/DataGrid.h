@@ -15,6 +15,7 @@
 // Escape drops the pending change of the current row.
 #include <QString>
 #include <QTableView>
+#include <QVariant>
 #include <QVector>
 
 class DataControl;
@@ -32,6 +33,14 @@ public:
     // A column bound to a field; width in twips (0: the default width).
     void AddColumn(const QString& caption, const QString& field, double widthTwips = 0);
     int ColumnCount() const { return int(columns_.size()); }
+    // A column's number format: "Percent" (the value times 100 with two
+    // decimals and "%"), "Fixed" (two decimals), "General Number" (the
+    // number unchanged); empty, the default: the value as stored. Texts and
+    // Null are shown as they are.
+    void SetColumnFormat(int col, const QString& format);
+    void SetColumnAlignment(int col, Qt::Alignment alignment);
+    // A value as a column of that format shows it.
+    static QString FormattedText(const QVariant& value, const QString& format);
     QString ColumnCaption(int col) const;
     QString ColumnField(int col) const;
 
@@ -97,6 +106,8 @@ private:
         QString caption;
         QString field;
         double width = 0;
+        QString format;
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
         bool locked = false;
     };
     void syncFromData();
