@@ -2,7 +2,9 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/print/PrintJob.h"
 #include "platform/text/Format.h"
+#include "platform/text/TextWidth.h"
 #include "records/ScoreBookListing.h"
 #include "shared/SharedState.h"
 
@@ -13,6 +15,9 @@ const QString ReportHeading = QStringLiteral(
 const QString ReportRule = QString(96, QLatin1Char('-'));
 
 namespace {
+
+// The report's lines are long: printed at 80 % they fit the paper.
+constexpr int ReportZoom = 80;
 
 QString textOf(const QVariant& v)
 {
@@ -27,17 +32,21 @@ QString number(const QVariant& v, const QString& numberMask, const QString& text
 
 }
 
-PrintLine ReportLine(const dao::Recordset& list)
+void WriteReportLine(const dao::Recordset& list, PrintJob& job)
 {
-    PrintLine line;
-    // A field that cannot be read leaves its place empty and the line goes on.
     auto put = [&](int column, auto&& make) {
         try {
-            line.push_back({column, make()});
+            const QString text = make();
+            job.Tab(column);
+            job.Print(text);
         } catch (const dao::DbError&) {
         }
     };
-    put(1, [&] { return Format(textOf(list.Field(Col::PlayerName)), QStringLiteral("!@@@@@@")); });
+    // A name wider than its place is cut before the season's column, so that
+    // each game stays on one line.
+    put(1, [&] {
+        return TextWidth::cutToBytes(Format(textOf(list.Field(Col::PlayerName)), QStringLiteral("!@@@@@@")), 14);
+    });
     put(15, [&] { return number(list.Field(Col::SeasonID), QStringLiteral("###0"), QStringLiteral("@@@@")); });
     put(19, [&] { return number(list.Field(Col::MatchNo), QStringLiteral("##0"), QStringLiteral("@@@@")); });
     put(24, [&] { return number(list.Field(Col::Game), QStringLiteral("###0"), QStringLiteral("@@@@")); });
@@ -55,23 +64,25 @@ PrintLine ReportLine(const dao::Recordset& list)
             return box.isEmpty() || box == EmptyBoxText ? EmptyBoxText : box;
         });
     }
-    return line;
+    job.EndLine();
 }
 
-void PrintReport::Build(dao::Recordset& list)
+void WriteReport(dao::Recordset& list, PrintJob& job)
 {
-    lines_.clear();
-    rows_ = 0;
-    lines_.push_back({{5, ReportHeading}});
-    lines_.push_back({{1, ReportRule}});
+    job.Clear();
+    job.SetZoom(ReportZoom);
+    job.Tab(5);
+    job.Print(ReportHeading);
+    job.EndLine();
+    job.Print(ReportRule);
+    job.EndLine();
     if (list.RecordCount() > 0) {
-        for (list.MoveFirst(); !list.AtEOF(); list.MoveNext()) {
-            lines_.push_back(ReportLine(list));
-            ++rows_;
-        }
+        for (list.MoveFirst(); !list.AtEOF(); list.MoveNext())
+            WriteReportLine(list, job);
         list.MoveFirst();
     }
-    lines_.push_back({{1, ReportRule}});
+    job.Print(ReportRule);
+    job.EndLine();
 }
 
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The score book's printed report: a heading, a rule, one line per listed
 // game with its numbers and 21 box texts at fixed print columns, and the rule
-// again. Column 1 is the left margin; columns count as the printer counts
-// them (a full-width character takes two).
+// again, written into a print job while the list is made and sent only when
+// the user asks. Column 1 is the left margin; a full-width character takes
+// two columns.
 #include <QString>
-#include <QVector>
+
+class PrintJob;
 
 namespace dao {
 class Recordset;
@@ -12,32 +14,15 @@ class Recordset;
 
 namespace ScoreBook {
 
-// One text written from a print column.
-struct PrintItem {
-    int column;
-    QString text;
-};
-using PrintLine = QVector<PrintItem>;
-
 extern const QString ReportHeading; // written from column 5
 extern const QString ReportRule;    // 96 hyphens
 
-// The items of one listed row (listing positions of ScoreBookListing.h).
-PrintLine ReportLine(const dao::Recordset& list);
+// Writes the line of the list's current row (listing positions of
+// ScoreBookListing.h). A field that cannot be read leaves its place empty.
+void WriteReportLine(const dao::Recordset& list, PrintJob& job);
 
-// The report of a listing, built row by row while the list is made and
-// printed only when the user asks.
-class PrintReport {
-public:
-    // Writes the heading, every row of `list` from the first to the last, and
-    // the closing rule. The list is left on its first row.
-    void Build(dao::Recordset& list);
-    const QVector<PrintLine>& Lines() const { return lines_; }
-    int RowCount() const { return rows_; }
-
-private:
-    QVector<PrintLine> lines_;
-    int rows_ = 0;
-};
+// Starts `job` afresh and writes the whole report of `list`, every row from
+// the first to the last; the list is left on its first row.
+void WriteReport(dao::Recordset& list, PrintJob& job);
 
 }

@@ -40,6 +40,12 @@ bool OpenSeasonRegistry();    // season registry form_srs
 bool OpenHandicapRegistry();  // handicap registry form_HDCP
 bool OpenTrendGraph();        // per-season trend graph Form_ana_kojin
 
+// Opened by the standings window.
+bool OpenStandingsPage();     // standings page writer Form_HTML2 (reads SeisekiWhen and the standings' boxes)
+bool ShowRadarChart();        // radar chart Form_chart of the standings' current row
+void HideRadarChart();        // hides Form_chart when it is open
+void UnloadRadarChart();      // closes Form_chart when it is open
+
 // Tests: every call of a function above is reported with the function's name
 // ("OpenStandings") before it acts. An empty watcher reports nothing.
 void SetWatcher(std::function<void(const QString&)> watcher);

@@ -3,6 +3,7 @@
 #include "frame/forms/Form_Wait.h"
 #include "frame/forms/WindowOpeners.h"
 #include "platform/db/Database.h"
+#include "platform/gui/Printer.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/gui/data/DataControl.h"
 #include "platform/gui/data/DataGrid.h"
@@ -227,8 +228,6 @@ void Form_Score::buildChoosers()
     Chk_Prn = AddControl<QCheckBox>(QStringLiteral("Chk_Prn"));
     Chk_Prn->setText(QStringLiteral("スコアを印刷できるようにする（表示が遅くなります）"));
     Twips::Place(Chk_Prn, 120, 1410, 4815, 270);
-    // Printing waits for the program's printer.
-    Chk_Prn->setEnabled(false);
     Chk_edit = AddControl<QCheckBox>(QStringLiteral("Chk_edit"));
     Chk_edit->setText(QStringLiteral("スコアを編集できるようにする"));
     Twips::Place(Chk_edit, 120, 1695, 2895, 270);
@@ -608,8 +607,7 @@ void Form_Score::listRows()
         menu_del[1]->setEnabled(true);
         if (Chk_Prn->isChecked()) {
             Form_Wait::instance().Show();
-            report_ = std::make_unique<ScoreBook::PrintReport>();
-            report_->Build(*list);
+            ScoreBook::WriteReport(*list, report_);
             Cmd_Prn[0]->show();
             menu_print->setEnabled(true);
             Form_Wait::instance().Hide();
@@ -756,14 +754,9 @@ void Form_Score::Draw_pins()
 
 // ---- outputs ----------------------------------------------------------------------------
 
-bool Form_Score::HasPendingReport() const
-{
-    return report_ != nullptr;
-}
-
 void Form_Score::discardReport()
 {
-    report_.reset();
+    report_.Clear();
 }
 
 void Form_Score::Cmd_Prn_Click(int Index)
@@ -771,8 +764,14 @@ void Form_Score::Cmd_Prn_Click(int Index)
     switch (Index) {
     case 0:
         Cmd_Prn[0]->setEnabled(false);
-        menu_print->setEnabled(false);
-        report_.reset();
+        if (Printer::EndDoc(report_)) {
+            report_.Clear();
+            menu_print->setEnabled(false);
+        } else {
+            // Not printed (no printer, or it refused the job): the report
+            // stays, so that the user can try again.
+            Cmd_Prn[0]->setEnabled(true);
+        }
         break;
     case 1: WindowOpeners::OpenScoreBookText(); break;
     case 2: WindowOpeners::OpenScoreSheetPage(); break;

@@ -7,6 +7,7 @@
 // the text export, the score-sheet page and the scorecard page, which read
 // this window's controls (also while it is hidden: closing only hides it).
 #include "platform/gui/ChildWindow.h"
+#include "platform/print/PrintJob.h"
 
 #include <array>
 #include <cstdint>
@@ -23,10 +24,6 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
-
-namespace ScoreBook {
-class PrintReport;
-}
 
 class Form_Score : public ChildForm<Form_Score> {
 public:
@@ -97,9 +94,9 @@ public:
     void data_score_Reposition();
     void Draw_pins();
 
-    // Whether a printed report of the last listing waits for "印刷".
-    bool HasPendingReport() const;
-    const ScoreBook::PrintReport* PendingReport() const { return report_.get(); }
+    // The printed report of the last listing, waiting for "印刷" (empty when none).
+    const PrintJob& PendingReport() const { return report_; }
+    bool HasPendingReport() const { return !report_.IsEmpty(); }
 
 protected:
     void Form_Load() override;
@@ -133,5 +130,5 @@ private:
     // The list's current row moved while another window was active (the
     // scorecard page writer steps through it): coming back puts it back.
     bool movedWhileAway_ = false;
-    std::unique_ptr<ScoreBook::PrintReport> report_;
+    PrintJob report_;
 };
