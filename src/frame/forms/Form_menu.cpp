@@ -50,7 +50,9 @@ void Form_menu::MDIForm_Load()
     // A failing step is skipped and the next one runs; only the database check ends the program.
     ProgramFolder::makeCurrent();
 
-    if (!running_.TryAcquire()) {
+    // Only a copy that runs refuses the start; a lock that cannot be taken
+    // at all (a settings folder that cannot be written) does not.
+    if (!running_.TryAcquire() && running_.State() == SingleInstance::Outcome::HeldByAnother) {
         Ui::MsgBox(QStringLiteral("すでに起動しています。"));
         ProgramEnd::End();
         return;
