@@ -2,6 +2,7 @@
 
 #include "entry/forms/BallBox.h"
 #include "entry/forms/ClickLabel.h"
+#include "entry/forms/EntryControls.h"
 #include "entry/forms/Form_Player.h"
 #include "entry/forms/FrameDiagram.h"
 #include "entry/forms/InputCheck.h"
@@ -74,6 +75,7 @@ form_main::form_main()
     model_ = new ScoreSheetModel(this);
     buildControls();
     buildMenus();
+    entry_ = new EntryControls(*this);
 }
 
 form_main::~form_main() = default;

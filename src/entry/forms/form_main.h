@@ -18,6 +18,7 @@
 #include <array>
 
 class BallBox;
+class EntryControls;
 class ClickLabel;
 class FrameDiagram;
 class QGroupBox;
@@ -40,6 +41,8 @@ public:
 
     ScoreSheetModel& Model() const { return *model_; }
     ScoreSheetPanel* Panel() const { return panel_; }
+    // Pin input, the moves, keyboard entry and the last two commands.
+    EntryControls& Entry() const { return *entry_; }
 
     // ---- Controls ------------------------------------------------------------
     std::array<BallBox*, 22> Txt_MARK{};
@@ -132,4 +135,5 @@ private:
 
     ScoreSheetModel* model_ = nullptr;
     ScoreSheetPanel* panel_ = nullptr;
+    EntryControls* entry_ = nullptr;
 };

@@ -68,6 +68,20 @@ bool WindowOpeners::OpenPlayerRecords()
     return false;
 }
 
+bool WindowOpeners::OpenPlayerRecordsOn(int16_t playerId, const QString& slotName)
+{
+    reached("OpenPlayerRecordsOn");
+    (void)playerId;
+    (void)slotName;
+    return false;
+}
+
+bool WindowOpeners::OpenNightEvaluation()
+{
+    reached("OpenNightEvaluation");
+    return false;
+}
+
 bool WindowOpeners::OpenScoreBook()
 {
     reached("OpenScoreBook");
