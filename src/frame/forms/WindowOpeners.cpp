@@ -1,6 +1,10 @@
 #include "frame/forms/WindowOpeners.h"
 
+#include "entry/forms/Form_NewPlayer.h"
 #include "entry/forms/NightSetupOpener.h"
+#include "entry/forms/form_HDCP.h"
+#include "entry/forms/form_srs.h"
+#include "frame/forms/Form_Settei.h"
 #include "records/forms/Form_Score.h"
 #include "records/forms/Form_Seiseki.h"
 #include "records/forms/Form_siaiSeiseki.h"
@@ -36,7 +40,8 @@ bool WindowOpeners::OpenNightSetup()
 bool WindowOpeners::OpenSettings()
 {
     reached("OpenSettings");
-    return false;
+    Form_Settei::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenScoreEditor()
@@ -60,6 +65,20 @@ bool WindowOpeners::OpenStandings()
 bool WindowOpeners::OpenPlayerRecords()
 {
     reached("OpenPlayerRecords");
+    return false;
+}
+
+bool WindowOpeners::OpenPlayerRecordsOn(int16_t playerId, const QString& slotName)
+{
+    reached("OpenPlayerRecordsOn");
+    (void)playerId;
+    (void)slotName;
+    return false;
+}
+
+bool WindowOpeners::OpenNightEvaluation()
+{
+    reached("OpenNightEvaluation");
     return false;
 }
 
@@ -104,19 +123,22 @@ bool WindowOpeners::OpenFlashReport()
 bool WindowOpeners::OpenPlayerRegistry()
 {
     reached("OpenPlayerRegistry");
-    return false;
+    Form_NewPlayer::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenSeasonRegistry()
 {
     reached("OpenSeasonRegistry");
-    return false;
+    form_srs::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenHandicapRegistry()
 {
     reached("OpenHandicapRegistry");
-    return false;
+    form_HDCP::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenTrendGraph()

@@ -523,6 +523,11 @@ std::unique_ptr<Recordset> Recordset::openChild(RecordsetType type)
     return std::unique_ptr<Recordset>(new Recordset(db_, plan_, type, filters, sort));
 }
 
+std::unique_ptr<Recordset> Recordset::ReopenOn(std::shared_ptr<Database> db) const
+{
+    return std::unique_ptr<Recordset>(new Recordset(std::move(db), plan_, type_, filters_, appliedSort_));
+}
+
 std::unique_ptr<Recordset> Recordset::OpenRecordset()
 {
     return openChild(type_);

@@ -121,6 +121,10 @@ public:
     std::unique_ptr<Recordset> OpenRecordset(RecordsetType type);
     // Reads the rows again; the first row becomes current.
     void Requery();
+    // The same set (source, filters, sort, type) opened again on another
+    // connection to the file, its rows read anew: after the file was replaced
+    // by the database maintenance, this set's connection still reads the old one.
+    std::unique_ptr<Recordset> ReopenOn(std::shared_ptr<Database> db) const;
 
     int FieldCount() const { return int(visible_.size()); }
     QString FieldName(int index) const;

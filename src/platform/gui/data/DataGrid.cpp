@@ -368,6 +368,10 @@ bool DataGrid::TypeIntoCell(int line, int col, const QString& text)
         return false;
     if (!ClickLine(line, col))
         return false;
+    int cancel = 0;
+    emit BeforeColUpdate(col, text, cancel);
+    if (cancel != 0)
+        return false;
     try {
         data_->SetValue(fieldOf(col), text);
     } catch (const dao::DbError& e) {
@@ -390,6 +394,16 @@ void DataGrid::DeleteSelectedRows()
     if (lines.isEmpty())
         return;
     try {
+        // Every row is asked first, so that a refusal deletes none of them.
+        for (int line : std::as_const(lines)) {
+            data_->MoveTo(line);
+            int cancel = 0;
+            emit BeforeDelete(cancel);
+            if (cancel != 0) {
+                clearSelection();
+                return;
+            }
+        }
         // From the last line up, so that the lines above keep their places.
         for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
             data_->MoveTo(*it);
@@ -407,6 +421,14 @@ void DataGrid::keyPressEvent(QKeyEvent* event)
         && !selectionModel()->selectedRows().isEmpty()) {
         if (allowDelete_)
             DeleteSelectedRows();
+        event->accept();
+        return;
+    }
+    // Escape outside a cell editor drops the pending change of the current
+    // row (a new row goes away), as the grid the program was written for did.
+    if (event->key() == Qt::Key_Escape && state() != QAbstractItemView::EditingState && data_
+        && data_->IsOpen() && (data_->DataChanged() || data_->Adding())) {
+        data_->CancelUpdate();
         event->accept();
         return;
     }

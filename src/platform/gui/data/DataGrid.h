@@ -12,6 +12,7 @@
 // - AllowAddNew: an append line ends the grid; typing into it starts a new row;
 // - AllowDelete: the rows selected through the record selectors are deleted
 //   with the Delete key.
+// Escape drops the pending change of the current row.
 #include <QString>
 #include <QTableView>
 #include <QVariant>
@@ -82,6 +83,14 @@ signals:
     // The current line or column changed; the previous ones are given.
     void RowColChange(int LastRow, int LastCol);
     void RowDblClick();
+    // Before a typed cell text becomes a pending change of its row (the line
+    // is current already); a handler that sets Cancel to non-zero refuses it
+    // and the cell keeps its value.
+    void BeforeColUpdate(int ColIndex, const QString& NewText, int& Cancel);
+    // Before selected rows are deleted, once for each of them with that row
+    // current; a handler that sets Cancel to non-zero refuses the deletion of
+    // every selected row.
+    void BeforeDelete(int& Cancel);
     // The input focus came into the grid from outside it.
     void GotFocus();
     // The input focus left the grid (and its cell editors).
