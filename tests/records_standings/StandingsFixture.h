@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QStringList>
 #include <QVariant>
@@ -25,6 +26,8 @@ public:
 protected:
     void SetUp() override
     {
+        previousFont_ = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("IPAGothic"), 9));
         ResetSharedState();
         folder_ = std::make_unique<TempProgramFolder>(true);
         if (withHistory_) {
@@ -42,6 +45,7 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ui_.reset();
         folder_.reset();
+        QApplication::setFont(previousFont_);
     }
 
     // The values of one field over the rows of a source, "<null>" for Null.
@@ -66,6 +70,7 @@ protected:
     }
 
     bool withHistory_ = true;
+    QFont previousFont_;
     std::unique_ptr<TempProgramFolder> folder_;
     std::unique_ptr<UiScript::Session> ui_;
 };

@@ -72,7 +72,8 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, int32_t color)
 void PictureBox::Circle(double x, double y, double radius, int32_t color)
 {
     QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    // Without smoothing, as every other stroke: the colours stay the ones asked for.
+    p.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(BgrColor::ToQColor(color));
     pen.setWidth(drawWidth_);
     if (drawStyle_ == Dot)

@@ -32,9 +32,9 @@ namespace {
 const QString DatabaseFile = QStringLiteral("skorvik.mdb");
 const QString LoadFailure = QStringLiteral("まだデータが入っていないか不正なデータベースです。");
 
-// Rows of the grid: its height is kept to whole rows of this many twips.
+// Rows of the grid, in twips: its height is kept to whole rows.
 constexpr double GridRow = 269.8583;
-constexpr double GridTop = 1140;
+constexpr double GridTop = 1400;
 
 QString setting(const char* key, const char* fallback)
 {
@@ -54,7 +54,7 @@ struct GridColumn {
     const char* format;
 };
 const GridColumn Columns[] = {
-    {u"選手名", u"選手名", 1170, ""},
+    {u"選手名", u"選手名", 1500, ""},
     {u"ｹﾞｰﾑ数", u"ゲーム", 600, ""},
     {u"優Ｐ計", u"優Ｐ計", 600, ""},
     {u"上位", u"上位", 500, "General Number"},
@@ -87,44 +87,44 @@ void Form_Seiseki::buildControls()
 {
     Frame1 = AddControl<QGroupBox>(QStringLiteral("Frame1"));
     Frame1->setTitle(QStringLiteral("範囲の選択"));
-    Twips::Place(Frame1, 120, 60, 1335, 975);
+    Twips::Place(Frame1, 120, 60, 1440, 975);
     const char16_t* options[] = {u"通算", u"シーズン別", u"試合指定", u"期間指定"};
     for (int i = 0; i < 4; ++i) {
         Opt_when[i] = new QRadioButton(QString::fromUtf16(options[i]), Frame1);
         Opt_when[i]->setObjectName(ControlName(QStringLiteral("Opt_when"), i));
-        Twips::Place(Opt_when[i], 120, 220 + i * 240, 1140, 240);
+        Twips::Place(Opt_when[i], 90, 220 + i * 240, 1320, 240);
         connect(Opt_when[i], &QRadioButton::clicked, this, [this, i] { Opt_when_Click(i); });
     }
     // The period is not built: its option lies below the frame's visible part
     // and is never shown, so neither the mouse nor the arrow keys reach it.
-    Twips::Place(Opt_when[3], 120, 1000, 1140, 240);
+    Twips::Place(Opt_when[3], 90, 1000, 1320, 240);
     Opt_when[3]->hide();
     Opt_when[0]->setChecked(true);
 
     // Season mode.
     Label1 = AddControl<QLabel>(QStringLiteral("Label1"));
     Label1->setText(QStringLiteral("シーズン選択"));
-    Twips::Place(Label1, 1560, 200, 1200, 255);
+    Twips::Place(Label1, 1620, 200, 1140, 255);
     Txt_srs[0] = AddControl<QLineEdit>(QStringLiteral("Txt_srs"), 0);
-    Twips::Place(Txt_srs[0], 2760, 150, 660, 315);
+    Twips::Place(Txt_srs[0], 2800, 150, 660, 315);
     Vsc_season = AddControl<QScrollBar>(QStringLiteral("Vsc_season"));
     Vsc_season->setOrientation(Qt::Horizontal);
-    Twips::Place(Vsc_season, 3480, 180, 1800, 255);
+    Twips::Place(Vsc_season, 3520, 180, 1740, 255);
 
     // Match-range mode: the label's blanks leave room for the two boxes.
     Label3 = AddControl<QLabel>(QStringLiteral("Label3"));
     Label3->setText(QStringLiteral("試合選択　　　 　　　　 ～"));
-    Twips::Place(Label3, 1560, 200, 2700, 255);
+    Twips::Place(Label3, 1620, 200, 2400, 255);
     const double boxLeft[2] = {2400, 4020};
     for (int i = 0; i < 2; ++i) {
         Txt_Siai[i] = AddControl<QLineEdit>(QStringLiteral("Txt_Siai"), i);
-        Twips::Place(Txt_Siai[i], boxLeft[i], 150, 1260, 315);
+        Twips::Place(Txt_Siai[i], boxLeft[i], 150, 1240, 315);
         HSc_siai[i] = AddControl<QScrollBar>(QStringLiteral("HSc_siai"), i);
         HSc_siai[i]->setOrientation(Qt::Horizontal);
-        Twips::Place(HSc_siai[i], boxLeft[i], 495, 1260, 255);
+        Twips::Place(HSc_siai[i], boxLeft[i], 495, 1240, 255);
     }
     Lbl_info = AddControl<QLabel>(QStringLiteral("Lbl_info"));
-    Twips::Place(Lbl_info, 1560, 800, 3900, 255);
+    Twips::Place(Lbl_info, 1620, 840, 3640, 255);
 
     // The boxes are filled from the scroll bars; the statements read their text.
     for (QLineEdit* box : {Txt_srs[0], Txt_Siai[0], Txt_Siai[1]}) {
@@ -138,26 +138,26 @@ void Form_Seiseki::buildControls()
 
     Cmd_SRS_OK = AddControl<QPushButton>(QStringLiteral("Cmd_SRS_OK"));
     Cmd_SRS_OK->setText(QStringLiteral("選択ＯＫ (&Go)"));
-    Twips::Place(Cmd_SRS_OK, 5460, 120, 1500, 405);
+    Twips::Place(Cmd_SRS_OK, 5400, 120, 1500, 405);
     Chk_srs = AddControl<QCheckBox>(QStringLiteral("Chk_srs"));
     Chk_srs->setText(QStringLiteral("常に表示"));
-    Twips::Place(Chk_srs, 5520, 600, 1440, 255);
+    Twips::Place(Chk_srs, 5460, 600, 1080, 255);
 
     cmd_graph = AddControl<QPushButton>(QStringLiteral("cmd_graph"));
     cmd_graph->setText(QStringLiteral("優Ｐ-グラフ"));
-    Twips::Place(cmd_graph, 7080, 120, 1080, 405);
+    Twips::Place(cmd_graph, 7020, 120, 1080, 405);
     Cmd_html2 = AddControl<QPushButton>(QStringLiteral("Cmd_html2"));
     Cmd_html2->setText(QStringLiteral("HTML"));
-    Twips::Place(Cmd_html2, 8220, 120, 960, 405);
+    Twips::Place(Cmd_html2, 8160, 120, 1020, 405);
     Chk_chart = AddControl<QCheckBox>(QStringLiteral("Chk_chart"));
     Chk_chart->setText(QStringLiteral("レーダーチャートを表示する"));
-    Twips::Place(Chk_chart, 7080, 600, 2160, 255);
+    Twips::Place(Chk_chart, 6540, 600, 2640, 255);
     Cmd_OP[0] = AddControl<QPushButton>(QStringLiteral("Cmd_OP"), 0);
     Cmd_OP[0]->setText(QStringLiteral("印　刷"));
-    Twips::Place(Cmd_OP[0], 7080, 900, 1080, 360);
+    Twips::Place(Cmd_OP[0], 7020, 960, 1080, 360);
     Cmd_End = AddControl<QPushButton>(QStringLiteral("Cmd_End"));
     Cmd_End->setText(QStringLiteral("戻　る (&C)"));
-    Twips::Place(Cmd_End, 8220, 900, 960, 360);
+    Twips::Place(Cmd_End, 8160, 960, 1020, 360);
 
     Data2 = new DataControl(this, QStringLiteral("Data2"));
     Data2->SetDatabaseName(DatabaseFile);
@@ -178,7 +178,7 @@ void Form_Seiseki::buildControls()
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->setDefaultSectionSize(Twips::ToPixelsY(GridRow));
-    Twips::Place(DBGrid1, 60, GridTop, 9180, 5077);
+    Twips::Place(DBGrid1, 60, GridTop, 9180, 4590);
 
     connect(Vsc_season, &QScrollBar::valueChanged, this, [this] { Vsc_season_Change(); });
     for (int i = 0; i < 2; ++i)
@@ -302,17 +302,26 @@ void Form_Seiseki::Form_Resize()
         SetWidth(FixedWidth);
     if (Height() < 1450)
         SetHeight(1450);
-    const double h = Height();
-    if (h > 2050) {
-        // Whole rows only: the header and as many rows as the height leaves room for.
-        const int rows = int(std::floor((h - 1500) / GridRow));
-        const int rowPixels = DBGrid1->verticalHeader()->defaultSectionSize();
-        const int frame = 2 * DBGrid1->frameWidth();
-        const int header = DBGrid1->horizontalHeader()->height();
-        DBGrid1->resize(DBGrid1->width(), header + frame + std::max(rows - 1, 1) * rowPixels);
-        DBGrid1->viewport()->update();
-    }
     resizing_ = false;
+}
+
+void Form_Seiseki::resizeEvent(QResizeEvent* event)
+{
+    ChildForm::resizeEvent(event);
+    fitGrid();
+}
+
+void Form_Seiseki::fitGrid()
+{
+    if (Height() <= 2050)
+        return;
+    // Whole rows only: the header and as many rows as the client area leaves
+    // room for below the range controls.
+    const int rowPixels = DBGrid1->verticalHeader()->defaultSectionSize();
+    const int fixed = 2 * DBGrid1->frameWidth() + DBGrid1->horizontalHeader()->height();
+    const int room = height() - DBGrid1->y() - Twips::ToPixelsY(60) - fixed;
+    DBGrid1->resize(DBGrid1->width(), fixed + std::max(room / rowPixels, 1) * rowPixels);
+    DBGrid1->viewport()->update();
 }
 
 // ---- the range -----------------------------------------------------------------------

@@ -79,6 +79,7 @@ protected:
     void Form_Activate() override;
     void Form_Deactivate() override;
     void Form_Resize() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildControls();
@@ -87,6 +88,7 @@ private:
     // Selects option `index` as a click does, when it is not selected yet.
     void selectOption(int index);
     void setRangeLimits();
+    void fitGrid();
 
     Standings::MatchDates matchDates_;
     bool resizing_ = false;

@@ -37,7 +37,7 @@ Form_ana_p::Form_ana_p()
     : ChildForm({.name = QStringLiteral("Form_ana_p"),
                  .caption = QStringLiteral("分析－優勝ポイント"),
                  .positionPrefix = QStringLiteral("yup_g"),
-                 .clientWidth = 6810,
+                 .clientWidth = 7200,
                  .clientHeight = 3975})
 {
     buildControls();
@@ -49,13 +49,13 @@ void Form_ana_p::buildControls()
     // The sentence with room for the two numbers: 第 [season] シーズンの上位 [N] 名まで.
     Label1 = AddControl<QLabel>(QStringLiteral("Label1"));
     Label1->setText(QStringLiteral("第　　　　　　　シーズンの上位　　　　　　　名まで"));
-    Twips::Place(Label1, 120, 150, 4800, 255);
+    Twips::Place(Label1, 120, 150, 4600, 255);
     Txt_srs = AddControl<QLineEdit>(QStringLiteral("Txt_srs"));
     Txt_srs->setText(QStringLiteral("1"));
-    Twips::Place(Txt_srs, 420, 100, 900, 315);
+    Twips::Place(Txt_srs, 330, 120, 1100, 315);
     Txt_nin = AddControl<QLineEdit>(QStringLiteral("Txt_nin"));
     Txt_nin->setText(QStringLiteral("3"));
-    Twips::Place(Txt_nin, 2760, 100, 900, 315);
+    Twips::Place(Txt_nin, 2850, 120, 1100, 315);
     for (QLineEdit* box : {Txt_srs, Txt_nin})
         box->setAlignment(Qt::AlignRight);
 
@@ -63,12 +63,12 @@ void Form_ana_p::buildControls()
     HScr_srs->setOrientation(Qt::Horizontal);
     HScr_srs->setRange(1, 1);
     HScr_srs->setValue(1);
-    Twips::Place(HScr_srs, 420, 480, 1260, 255);
+    Twips::Place(HScr_srs, 330, 480, 1100, 255);
     HScr_nin = AddControl<QScrollBar>(QStringLiteral("HScr_nin"));
     HScr_nin->setOrientation(Qt::Horizontal);
     HScr_nin->setRange(1, 10);
     HScr_nin->setValue(3);
-    Twips::Place(HScr_nin, 2760, 480, 1260, 255);
+    Twips::Place(HScr_nin, 2850, 480, 1100, 255);
     for (QScrollBar* bar : {HScr_srs, HScr_nin}) {
         bar->setSingleStep(1);
         bar->setPageStep(1);
@@ -76,10 +76,10 @@ void Form_ana_p::buildControls()
 
     cmd_p_srs = AddControl<QPushButton>(QStringLiteral("cmd_p_srs"));
     cmd_p_srs->setText(QStringLiteral("グラフ描画 (&D)"));
-    Twips::Place(cmd_p_srs, 4320, 90, 1260, 405);
+    Twips::Place(cmd_p_srs, 4800, 90, 1260, 405);
     cmd_close = AddControl<QPushButton>(QStringLiteral("cmd_close"));
     cmd_close->setText(QStringLiteral("戻　る (&C)"));
-    Twips::Place(cmd_close, 5640, 90, 1050, 405);
+    Twips::Place(cmd_close, 6120, 90, 960, 405);
 
     Pic = AddControl<PictureBox>(QStringLiteral("Pic"));
     Twips::Place(Pic, PicLeft, PicTop, PicWidth, PicHeight);

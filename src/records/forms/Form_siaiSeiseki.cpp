@@ -22,10 +22,10 @@ struct GridColumn {
     double width;
 };
 const GridColumn Columns[] = {
-    {u"選手名", u"選手名", 1200}, {u"試合日", u"試合日", 1100}, {u"Ｇ数", u"Ｇ数", 500},
+    {u"選手名", u"選手名", 1400}, {u"試合日", u"試合日", 1100}, {u"Ｇ数", u"Ｇ数", 460},
     {u"上位計", u"上位計", 660},  {u"得点計", u"得点計", 700},  {u"最高点", u"最高点", 700},
     {u"ST計", u"ST計", 560},      {u"ST/G", u"ST最大", 600},    {u"SP計", u"SP計", 560},
-    {u"SP/G", u"SP最大", 600},    {u"試合ID", u"試合ID", 700},
+    {u"SP/G", u"SP最大", 600},    {u"試合ID", u"試合ID", 600},
 };
 
 const char16_t* const WhatCaptions[7] = {u"上位", u"得点", u"最高点", u"ST計", u"ST/G", u"SP計", u"SP/G"};
