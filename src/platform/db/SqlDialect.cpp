@@ -1,7 +1,6 @@
 #include "platform/db/SqlDialect.h"
 
 #include "platform/db/DbError.h"
-#include "platform/db/GroupFilter.h"
 #include "platform/db/JoinRewrite.h"
 #include "platform/db/NameFolding.h"
 #include "platform/db/SqlTokens.h"
@@ -490,7 +489,7 @@ TranslatedStatement translateStatement(const QString& text, const Catalog& catal
         t = substituteAliases(t, catalog);
     t = canonicalNames(t, catalog);
     if (result.kind == StatementKind::Select)
-        t = moveGroupTermsToWhere(chainNestedJoins(t));
+        t = chainNestedJoins(t);
     result.sql = render(t);
     if (result.kind != StatementKind::Select)
         return result;

@@ -12,9 +12,7 @@
 //   spells them; a trailing ";" is dropped.
 // - a nest of joins to the right (RIGHT JOIN (... INNER JOIN (...))) becomes
 //   the same join as a chain from the left (JoinRewrite), unless the select
-//   list holds a bare * (its columns follow the order of the joins);
-// - a HAVING condition on grouping columns only narrows the rows before
-//   grouping instead (GroupFilter).
+//   list holds a bare * (its columns follow the order of the joins).
 // Between ... And, inner, left and right joins and nested parentheses are
 // understood by SQLite as written.
 #include "platform/db/Catalog.h"
