@@ -1,5 +1,6 @@
 #include "frame/SettingsDialogValues.h"
 
+#include "platform/settings/SettingLimits.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/text/NumberForms.h"
 #include "platform/text/TextWidth.h"
@@ -42,7 +43,7 @@ std::optional<int> gamesOf(const QString& text)
     if (!match.hasMatch())
         return std::nullopt;
     const int games = match.captured(1).toInt();
-    if (games < 1 || games > MaxGamesPerNight)
+    if (!SettingLimits::GamesPerNightFit(games))
         return std::nullopt;
     return games;
 }
@@ -94,23 +95,16 @@ Values FromSharedState()
 
 QString LimitMark(const QString& text)
 {
-    if (text.isEmpty())
-        return text;
-    // A character outside the basic plane is one character of two units.
-    const int first = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
-    if (first == 2 || TextWidth::isDoubleByte(text.at(0)))
-        return text.left(first);
-    if (text.size() > 1 && !text.at(1).isSurrogate() && !TextWidth::isDoubleByte(text.at(1)))
-        return text.left(2);
-    return text.left(1);
+    return SettingLimits::LimitMark(text);
 }
 
 std::optional<Refusal> Check(const Values& v)
 {
     if (!gamesOf(v.games))
         return Refusal{Control::Games, 0,
-                       QStringLiteral("最大ゲーム数は１から%1までの整数で入力してください。")
-                           .arg(WideNarrow::toWide(QString::number(MaxGamesPerNight)))};
+                       QStringLiteral("最大ゲーム数は%1から%2までの整数で入力してください。")
+                           .arg(WideNarrow::toWide(QString::number(SettingLimits::LowestGamesPerNight)),
+                                WideNarrow::toWide(QString::number(SettingLimits::HighestGamesPerNight)))};
     for (int i = 0; i < 10; ++i) {
         const QString mark = v.marks[i];
         if (mark.trimmed().isEmpty())

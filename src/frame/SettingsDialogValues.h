@@ -11,9 +11,6 @@
 
 namespace SettingsDialogValues {
 
-// The most games a night can hold: the night's evaluation counts games and
-// players per game in bytes.
-inline constexpr int MaxGamesPerNight = 255;
 inline const QString DefaultBrowser = QStringLiteral("c:\\Program Files\\Internet Explorer\\Iexplore.exe");
 
 struct Values {
@@ -36,9 +33,10 @@ struct Values {
 // browser (which has no shared value).
 Values FromSharedState();
 
-// The mark limit of a mark box: one double-byte character of code page 932,
-// or at most two single-byte characters ("ストライク" keeps "ス", "abc" keeps
-// "ab", "aス" keeps "a"); an empty text stays empty.
+// The mark limit of a mark box (SettingLimits::LimitMark): one double-byte
+// character of code page 932, or at most two single-byte characters
+// ("ストライク" keeps "ス", "abc" keeps "ab", "aス" keeps "a"); an empty text
+// stays empty.
 QString LimitMark(const QString& text);
 
 // What the dialog refuses before it applies anything, with the control to
@@ -49,8 +47,8 @@ struct Refusal {
     int index = 0;        // the mark box
     QString message;
 };
-// Games per night must be a whole number from 1 to MaxGamesPerNight (full-width
-// digits allowed); no mark may be empty; no two marks may be the same, nor a
+// Games per night must be a whole number in the range of SettingLimits
+// (1 to 255; full-width digits allowed); no mark may be empty; no two marks may be the same, nor a
 // mark the same as a fixed box text (Ｇ, １..９, －, Ｆ), compared as stored
 // marks are read back by the score book and the pages (full-width, first two
 // characters), since a stored game's marks could no longer be told apart.
