@@ -210,6 +210,47 @@ BEGIN
     UPDATE マーク SET S10 = NEW.S10 WHERE ID = NEW.ID;
 END;
 
+-- Each player's career totals over his stored games, kept by the triggers
+-- below whenever a game row is appended, edited or deleted: the same sums as
+-- 通算成績 (games, upper halves, points, strikes, spares, pins), read by the
+-- night's save for the career records it announces without summing every
+-- game of a long career. A game row without a player counts for nobody.
+CREATE TABLE 通算集計 (
+    選手ID SMALLINT NOT NULL PRIMARY KEY,
+    ゲーム LONG NOT NULL DEFAULT 0,
+    上位 LONG NOT NULL DEFAULT 0,
+    優Ｐ計 LONG NOT NULL DEFAULT 0,
+    ST LONG NOT NULL DEFAULT 0,
+    スペア LONG NOT NULL DEFAULT 0,
+    合計点 LONG NOT NULL DEFAULT 0
+);
+CREATE TRIGGER 通算集計_追加 AFTER INSERT ON データ項目 WHEN NEW.選手ID IS NOT NULL
+BEGIN
+    INSERT INTO 通算集計 (選手ID, ゲーム, 上位, 優Ｐ計, ST, スペア, 合計点)
+    VALUES (NEW.選手ID, 1, coalesce(NEW.上位, 0), coalesce(NEW.優Ｐ, 0), coalesce(NEW.ST, 0), coalesce(NEW.SP, 0),
+            coalesce(NEW.S10, 0))
+    ON CONFLICT (選手ID) DO UPDATE SET ゲーム = ゲーム + 1, 上位 = 上位 + excluded.上位, 優Ｐ計 = 優Ｐ計 + excluded.優Ｐ計,
+        ST = ST + excluded.ST, スペア = スペア + excluded.スペア, 合計点 = 合計点 + excluded.合計点;
+END;
+CREATE TRIGGER 通算集計_削除 AFTER DELETE ON データ項目 WHEN OLD.選手ID IS NOT NULL
+BEGIN
+    UPDATE 通算集計 SET ゲーム = ゲーム - 1, 上位 = 上位 - coalesce(OLD.上位, 0), 優Ｐ計 = 優Ｐ計 - coalesce(OLD.優Ｐ, 0),
+        ST = ST - coalesce(OLD.ST, 0), スペア = スペア - coalesce(OLD.SP, 0), 合計点 = 合計点 - coalesce(OLD.S10, 0)
+    WHERE 選手ID = OLD.選手ID;
+END;
+CREATE TRIGGER 通算集計_編集 AFTER UPDATE OF 選手ID, 上位, 優Ｐ, ST, SP, S10 ON データ項目
+BEGIN
+    UPDATE 通算集計 SET ゲーム = ゲーム - 1, 上位 = 上位 - coalesce(OLD.上位, 0), 優Ｐ計 = 優Ｐ計 - coalesce(OLD.優Ｐ, 0),
+        ST = ST - coalesce(OLD.ST, 0), スペア = スペア - coalesce(OLD.SP, 0), 合計点 = 合計点 - coalesce(OLD.S10, 0)
+    WHERE 選手ID = OLD.選手ID;
+    INSERT INTO 通算集計 (選手ID, ゲーム, 上位, 優Ｐ計, ST, スペア, 合計点)
+    SELECT NEW.選手ID, 1, coalesce(NEW.上位, 0), coalesce(NEW.優Ｐ, 0), coalesce(NEW.ST, 0), coalesce(NEW.SP, 0),
+        coalesce(NEW.S10, 0)
+    WHERE NEW.選手ID IS NOT NULL
+    ON CONFLICT (選手ID) DO UPDATE SET ゲーム = ゲーム + 1, 上位 = 上位 + excluded.上位, 優Ｐ計 = 優Ｐ計 + excluded.優Ｐ計,
+        ST = ST + excluded.ST, スペア = スペア + excluded.スペア, 合計点 = 合計点 + excluded.合計点;
+END;
+
 -- ---- saved queries --------------------------------------------------------
 -- Columns named __key:<table> carry the key of the row of that table; the
 -- layer hides them and writes edits, appends and deletes through them.
