@@ -2,12 +2,14 @@
 
 #include "Bare.h"
 #include "BoxNames.h"
+#include "RecordsOperations.h"
 #include "Statements.h"
 
 #include "frame/LauncherCount.h"
 #include "frame/StartupDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/gui/data/DataControl.h"
+#include "records/StandingsStatements.h"
 #include "shared/SharedState.h"
 
 #include <QDate>
@@ -260,7 +262,7 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
                    },
                    [standingsFields, season](int) {
                        auto db = openLayer();
-                       auto rs = db->OpenRecordset(ProgramText::seasonStandings(season));
+                       auto rs = db->OpenRecordset(Standings::SeasonStatement(QString::number(season)));
                        return readFields(*rs, standingsFields);
                    },
                    {}, 0});
@@ -270,7 +272,7 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
                    },
                    [standingsFields, match](int) {
                        auto db = openLayer();
-                       auto rs = db->OpenRecordset(ProgramText::matchRangeStandings(1, match));
+                       auto rs = db->OpenRecordset(Standings::MatchRangeStatement(QString::number(1), QString::number(match)));
                        return readFields(*rs, standingsFields);
                    },
                    {}, 0});
@@ -280,7 +282,7 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
                    },
                    [standingsFields, match](int) {
                        auto db = openLayer();
-                       auto rs = db->OpenRecordset(ProgramText::matchRangeStandings(match - 9, match));
+                       auto rs = db->OpenRecordset(Standings::MatchRangeStatement(QString::number(match - 9), QString::number(match)));
                        return readFields(*rs, standingsFields);
                    },
                    {}, 0});
@@ -575,5 +577,6 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
                                    .constData());
                    },
                    30});
+    AddRecordsOperations(ops, path, facts);
     return ops;
 }
