@@ -2,6 +2,7 @@
 
 #include "Bare.h"
 #include "BoxNames.h"
+#include "ScoreBookOperations.h"
 #include "Statements.h"
 
 #include "frame/LauncherCount.h"
@@ -537,5 +538,6 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
                                    .constData());
                    },
                    30});
+    AddScoreBookOperations(ops, path, facts);
     return ops;
 }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <climits>
 
 DataControl::DataControl(QObject* parent, const QString& name) : QObject(parent)
 {
@@ -86,17 +87,76 @@ void DataControl::loadRows()
     } else {
         updatableOnAdd_ = QVector<bool>(fields_.size(), false);
     }
-    if (rs_->RecordCount() > 0) {
-        for (rs_->MoveFirst(); !rs_->AtEOF(); rs_->MoveNext()) {
-            rows_.push_back(readCurrent());
-            bookmarks_.push_back(rs_->Bookmark());
-        }
-    }
+    allRead_ = false;
+    unnoticedRows_ = false;
+    readUpTo(FirstRows - 1);
+    unnoticedRows_ = false;
     current_ = rows_.isEmpty() ? -1 : 0;
     positionSet();
     emit RowsChanged();
     showBound();
     emit Reposition();
+}
+
+// Reads the set's rows in order until `row` is read or the set ends. The
+// set is left on the current row.
+void DataControl::readUpTo(int row) const
+{
+    if (!rs_ || allRead_ || row < rows_.size())
+        return;
+    try {
+        if (rows_.isEmpty()) {
+            if (rs_->AtEOF()) {
+                allRead_ = true;
+                return;
+            }
+            rs_->MoveFirst();
+        } else {
+            rs_->SetAbsolutePosition(int(rows_.size()) - 1);
+            rs_->MoveNext();
+        }
+        while (!rs_->AtEOF()) {
+            rows_.push_back(readCurrent());
+            bookmarks_.push_back(rs_->Bookmark());
+            unnoticedRows_ = true;
+            if (rows_.size() > row)
+                break;
+            rs_->MoveNext();
+        }
+        if (rs_->AtEOF())
+            allRead_ = true;
+    } catch (const dao::DbError&) {
+        // A row that cannot be read ends the rows the control shows.
+        allRead_ = true;
+    }
+    if (rs_ && current_ >= 0 && current_ < rows_.size()) {
+        try {
+            rs_->SetAbsolutePosition(current_);
+        } catch (const dao::DbError&) {
+        }
+    }
+}
+
+int DataControl::RowCount() const
+{
+    readUpTo(INT_MAX - 1);
+    if (unnoticedRows_)
+        QMetaObject::invokeMethod(const_cast<DataControl*>(this), &DataControl::noticeRows, Qt::QueuedConnection);
+    return int(rows_.size());
+}
+
+void DataControl::ReadMoreRows(int count)
+{
+    readUpTo(int(std::min<qint64>(qint64(rows_.size()) + count - 1, INT_MAX - 1)));
+    noticeRows();
+}
+
+void DataControl::noticeRows()
+{
+    if (!unnoticedRows_)
+        return;
+    unnoticedRows_ = false;
+    emit MoreRowsRead();
 }
 
 QVector<QVariant> DataControl::readCurrent() const
@@ -188,15 +248,17 @@ void DataControl::MoveFirst()
 
 void DataControl::MoveLast()
 {
-    if (rows_.isEmpty())
+    if (RowCount() == 0)
         throw dao::DbError(QStringLiteral("No current record."));
     MoveTo(int(rows_.size()) - 1);
 }
 
 void DataControl::MoveNext()
 {
+    readUpTo(current_ + 1);
     if (current_ + 1 < rows_.size())
         MoveTo(current_ + 1);
+    noticeRows();
 }
 
 void DataControl::MovePrevious()
@@ -209,7 +271,11 @@ void DataControl::MoveTo(int row)
 {
     if (!rs_)
         throw dao::DbError(QStringLiteral("The data control %1 is not open.").arg(objectName()));
-    if (row == rows_.size()) {
+    if (row >= rows_.size()) {
+        readUpTo(row);
+        noticeRows();
+    }
+    if (row == rows_.size() && allRead_) {
         AddNew();
         return;
     }
@@ -223,7 +289,18 @@ void DataControl::MoveTo(int row)
 
 void DataControl::SetBookmark(const QString& bookmark)
 {
-    const int row = int(bookmarks_.indexOf(bookmark));
+    int row = int(bookmarks_.indexOf(bookmark));
+    if (row < 0 && !allRead_) {
+        // A row not read yet: the set finds it, the rows up to it are read.
+        Recordset();
+        leaveRow();
+        rs_->SetBookmark(bookmark);
+        row = rs_->AbsolutePosition();
+        positionSet();
+        readUpTo(row);
+        noticeRows();
+        row = int(bookmarks_.indexOf(bookmark));
+    }
     if (row < 0)
         throw dao::DbError(QStringLiteral("Not a valid bookmark."));
     MoveTo(row);
@@ -238,7 +315,10 @@ bool DataControl::FindFirst(const QString& criteria)
         positionSet();
         return false;
     }
-    setCurrent(rs_->AbsolutePosition());
+    const int row = rs_->AbsolutePosition();
+    readUpTo(row);
+    noticeRows();
+    setCurrent(row);
     return true;
 }
 
@@ -275,6 +355,9 @@ void DataControl::AddNew()
     if (Adding() && pending_.isEmpty())
         return;
     leaveRow();
+    // The new row follows the last one: every row is read first.
+    RowCount();
+    noticeRows();
     rowBeforeAdd_ = current_;
     mode_ = dao::EditMode::Add;
     pending_.clear();
@@ -360,6 +443,9 @@ void DataControl::Delete()
     rs_->Delete();
     rows_.removeAt(current_);
     bookmarks_.removeAt(current_);
+    // The row that followed becomes current, read now when it was not yet.
+    readUpTo(current_);
+    unnoticedRows_ = false;
     current_ = std::min<int>(current_, int(rows_.size()) - 1);
     positionSet();
     emit RowsChanged();

@@ -16,9 +16,11 @@
 // stays current and the change stays pending so it can be corrected. A new
 // row left without any field typed is dropped.
 //
-// The rows are read once when the source opens (the database layer reads
-// them so); the control keeps a copy of every row for its grids and keeps it
-// in step with its own edits, appends and deletes.
+// Rows are read as they are reached: opening reads the first screenful, a
+// grid reads more as it is scrolled (ReadMoreRows), a move reads up to its
+// row, and RowCount reads them all. The control keeps a copy of the rows
+// read for its grids and keeps it in step with its own edits, appends and
+// deletes.
 #include "platform/db/Recordset.h"
 
 #include <QHash>
@@ -77,7 +79,13 @@ public:
     dao::Recordset& Recordset() const;
 
     // ---- Rows and the current row -------------------------------------------
-    int RowCount() const { return int(rows_.size()); }
+    // Every row of the source (reads those not read yet).
+    int RowCount() const;
+    // The rows read so far, and whether they are all of them.
+    int RowsRead() const { return int(rows_.size()); }
+    bool AllRowsRead() const { return allRead_; }
+    // Reads up to `count` more rows (a grid scrolled to its end).
+    void ReadMoreRows(int count);
     int FieldCount() const { return int(fields_.size()); }
     QString FieldName(int field) const { return fields_.value(field); }
     // Position of a field by name, matched as the database matches names; −1 when missing.
@@ -144,6 +152,8 @@ signals:
     void Reposition();
     // Rows were read again, added or removed: grids lay out again.
     void RowsChanged();
+    // More rows of the source were read; the rows read before are unchanged.
+    void MoreRowsRead();
     // The values of one row (pending changes included) changed.
     void RowValuesChanged(int row);
     // Before a failure is shown; set Response to 0 to show nothing.
@@ -157,6 +167,8 @@ private:
     };
     void open();
     void loadRows();
+    void readUpTo(int row) const;
+    void noticeRows();
     QVector<QVariant> readCurrent() const;
     void leaveRow();                 // stores the pending change before a move
     void setCurrent(int row);        // moves the set and tells bound controls
@@ -171,8 +183,12 @@ private:
     std::unique_ptr<dao::Recordset> rs_;
     QStringList fields_;
     QVector<bool> updatableOnEdit_, updatableOnAdd_;
-    QVector<QVector<QVariant>> rows_;
-    QVector<QString> bookmarks_;
+    // The rows read so far, in the set's order.
+    static constexpr int FirstRows = 100;
+    mutable QVector<QVector<QVariant>> rows_;
+    mutable QVector<QString> bookmarks_;
+    mutable bool allRead_ = false;
+    mutable bool unnoticedRows_ = false; // read since MoreRowsRead was last emitted
     int current_ = -1;
     int rowBeforeAdd_ = -1;
     dao::EditMode mode_ = dao::EditMode::None;

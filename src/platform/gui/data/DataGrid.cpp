@@ -19,7 +19,27 @@ public:
     void reset()
     {
         beginResetModel();
+        stored_ = grid_->StoredLines();
         endResetModel();
+    }
+    // More stored rows were read: they are added below the ones shown.
+    void rowsRead()
+    {
+        const int now = grid_->StoredLines();
+        if (now <= stored_)
+            return;
+        beginInsertRows(QModelIndex(), stored_, now - 1);
+        stored_ = now;
+        endInsertRows();
+    }
+    bool canFetchMore(const QModelIndex& parent) const override
+    {
+        return !parent.isValid() && grid_->data_ && grid_->data_->IsOpen() && !grid_->data_->AllRowsRead();
+    }
+    void fetchMore(const QModelIndex& parent) override
+    {
+        if (canFetchMore(parent))
+            grid_->data_->ReadMoreRows(FetchRows);
     }
     void rowChanged(int row)
     {
@@ -31,7 +51,7 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override
     {
-        return parent.isValid() ? 0 : grid_->LineCount();
+        return parent.isValid() ? 0 : grid_->LineCount() - grid_->StoredLines() + stored_;
     }
     int columnCount(const QModelIndex& parent = QModelIndex()) const override
     {
@@ -73,7 +93,9 @@ public:
     }
 
 private:
+    static constexpr int FetchRows = 200;
     DataGrid* grid_;
+    int stored_ = 0; // stored rows the view has been told of
 };
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
@@ -123,6 +145,7 @@ void DataGrid::SetDataSource(DataControl* data)
             syncFromData();
         });
         connect(data_, &DataControl::RowValuesChanged, this, [this](int row) { model_->rowChanged(row); });
+        connect(data_, &DataControl::MoreRowsRead, this, [this] { model_->rowsRead(); });
         connect(data_, &DataControl::Reposition, this, [this] {
             model_->headerDataChanged(Qt::Vertical, 0, std::max(0, LineCount() - 1));
             syncFromData();
@@ -192,11 +215,19 @@ void DataGrid::SetAllowAddNew(bool allow)
 
 // ---- lines ---------------------------------------------------------------------
 
+int DataGrid::StoredLines() const
+{
+    if (!data_ || !data_->IsOpen())
+        return 0;
+    // The append line follows the last row, so a grid that offers it reads every row.
+    return allowAddNew_ ? data_->RowCount() : data_->RowsRead();
+}
+
 int DataGrid::LineCount() const
 {
     if (!data_ || !data_->IsOpen())
         return 0;
-    return data_->RowCount() + (data_->Adding() ? 1 : 0) + (allowAddNew_ ? 1 : 0);
+    return StoredLines() + (data_->Adding() ? 1 : 0) + (allowAddNew_ ? 1 : 0);
 }
 
 int DataGrid::AppendLine() const
@@ -237,10 +268,10 @@ bool DataGrid::CellEditable(int line, int col) const
     const int field = fieldOf(col);
     if (field < 0 || ColumnLocked(col))
         return false;
-    const bool stored = line < data_->RowCount();
+    const bool stored = line < StoredLines();
     if (stored)
         return allowUpdate_ && data_->FieldUpdatable(line, field);
-    return allowAddNew_ && data_->FieldUpdatable(data_->RowCount(), field);
+    return allowAddNew_ && data_->FieldUpdatable(StoredLines(), field);
 }
 
 QString DataGrid::SelectorMark(int line) const
@@ -281,11 +312,11 @@ bool DataGrid::moveDataTo(int line)
     if (!data_ || !data_->IsOpen())
         return false;
     // The append line stands for a new row of the data control.
-    const int row = line == AppendLine() && !data_->Adding() ? data_->RowCount() : line;
+    const int row = line == AppendLine() && !data_->Adding() ? StoredLines() : line;
     if (row == data_->CurrentRow())
         return true;
     try {
-        data_->MoveTo(std::min(row, data_->RowCount()));
+        data_->MoveTo(std::min(row, StoredLines()));
     } catch (const dao::DbError& e) {
         data_->ReportError(e);
         syncFromData();
@@ -347,7 +378,7 @@ void DataGrid::DeleteSelectedRows()
     const QModelIndexList rows = selectionModel()->selectedRows();
     QVector<int> lines;
     for (const QModelIndex& index : rows)
-        if (index.row() < data_->RowCount())
+        if (index.row() < StoredLines())
             lines << index.row();
     std::sort(lines.begin(), lines.end());
     if (lines.isEmpty())
