@@ -38,16 +38,21 @@ void scanRange(const QString& table, const QString& idField, T& high, T& low)
 
 } // namespace
 
-bool StartupDatabaseCheck()
+int StartupDatabaseWait = 5000;
+
+const QString BusyDatabaseMessage = QStringLiteral("データベース（skorvik.mdb）は、ほかのプログラムが使用中です。\r"
+                                                   "しばらくしてから、もう一度起動してください。");
+const QString DamagedDatabaseMessage =
+    QStringLiteral("データベース（skorvik.mdb）が壊れています。\r"
+                   "「設　定」の「データベース（新規・変更等）」にある\r"
+                   "「データベース最適化とバックアップ」で修復してください。\r"
+                   "\r"
+                   "修復のために、このまま起動しますか？");
+
+dao::FileState StartupDatabaseCheck()
 {
-    try {
-        auto db = dao::Database::Open(QStringLiteral("Skorvik.mdb"));
-        // A snapshot of the marker table; no row is needed, so none is read.
-        db->OpenRecordset(QStringLiteral("SELECT * FROM フレーム WHERE 1 = 0"), dao::RecordsetType::Snapshot);
-        return true;
-    } catch (const dao::DbError&) {
-        return false;
-    }
+    return dao::CheckDatabaseFile(QStringLiteral("Skorvik.mdb"), QStringLiteral("フレーム"), StartupDatabaseWait)
+        .state;
 }
 
 void ScanSeasonRange()

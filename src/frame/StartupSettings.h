@@ -1,7 +1,9 @@
 #pragma once
 // The settings that start-up copies from the settings store into shared state.
-// A text that does not convert, or does not fit the target (Numbers::textTo...),
-// is skipped: the target keeps what it held before.
+// A text that is no number is skipped: the target keeps what it held before.
+// A number is brought into the range the program works with (SettingLimits):
+// quantities to the nearest end of their range, choices outside theirs are
+// skipped like a text that is no number, marks cut to one mark.
 #include <QString>
 
 namespace StartupSettings {

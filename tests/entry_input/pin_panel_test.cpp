@@ -244,8 +244,8 @@ TEST_F(PinPanelSteps, TheTenthFramesExtensionRacks)
     EXPECT_EQ(rec().BoxMark[19], QStringLiteral("８"));
     EXPECT_EQ(rec().BoxCode[20], MarkCode::Spare);
     EXPECT_EQ(rec().FrameScore[10], 288);
-    EXPECT_TRUE(pins->diagramEnabled(10));
-    EXPECT_TRUE(pins->diagramEnabled(11));
+    EXPECT_TRUE(model->frameClickable(10));
+    EXPECT_TRUE(model->frameClickable(11));
     EXPECT_EQ(masks(19), std::make_pair(10, 0));
 
     // A foul for box 20 instead: pins 2 and 4 stand, the foul stays.
@@ -303,7 +303,7 @@ TEST_F(PinPanelSteps, TheTenthFramesSecondBoxConvertsAtEveryClick)
     EXPECT_EQ(rec().BoxMark[18], QStringLiteral("７"));
     EXPECT_EQ(rec().BoxCode[19], MarkCode::Spare);
     EXPECT_EQ(CurBox, 19); // the last box converted
-    EXPECT_TRUE(pins->diagramEnabled(10));
+    EXPECT_TRUE(model->frameClickable(10));
     pinSteps(".");
     EXPECT_EQ(CurBox, 20);
 

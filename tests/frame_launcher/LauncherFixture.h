@@ -5,6 +5,7 @@
 #include "frame/forms/Form_Start.h"
 #include "frame/forms/Form_menu.h"
 #include "frame/forms/WindowOpeners.h"
+#include "platform/db/Database.h"
 #include "platform/gui/ProgramEnd.h"
 #include "platform/gui/UiScript.h"
 #include "shared/SharedState.h"
@@ -45,6 +46,15 @@ protected:
         return menu;
     }
     static Form_Start& launcher() { return Form_Start::instance(); }
+    // A season and a night without games: the record windows that the
+    // launcher opens find a history to show and stay silent, while the count
+    // of stored games stays 0.
+    static void storeNightWithoutGames()
+    {
+        dao::Database::Open(QStringLiteral("skorvik.mdb"))
+            ->ExecuteScript(QStringLiteral("INSERT INTO シーズン (シーズンID) VALUES (1);"
+                                           "INSERT INTO 試合 (試合ID, シーズンID, 試合, 試合日) VALUES (1, 1, 1, '2024-04-06');"));
+    }
 
     TempProgramFolder folder;
     UiScript::Session script;

@@ -48,6 +48,7 @@ protected:
 
 TEST_F(IndependentCheck, LauncherMenusHoldEveryItemInOrderAndHelpIsACommand)
 {
+    storeNightWithoutGames();
     start();
     Form_Start& w = launcher();
     EXPECT_EQ(itemsOf(w.menu_file), (QStringList{QStringLiteral("スコア入力(&I)"), QStringLiteral("-"),

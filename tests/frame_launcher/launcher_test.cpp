@@ -112,6 +112,7 @@ TEST_F(Launcher, PositionComesFromTheStoreRaisedTo25)
 // Each command, by its button and by its menu item, reaches its window's opener.
 TEST_F(Launcher, EveryCommandReachesItsWindow)
 {
+    storeNightWithoutGames();
     start();
     Form_Start& w = launcher();
     struct Case {
@@ -240,6 +241,7 @@ TEST_F(Launcher, TheHelpPageIsDeliveredBesideTheProgram)
 
 TEST_F(Launcher, ButtonsGreyWhenAnotherWindowIsActiveAndReturnWithTheMouse)
 {
+    storeNightWithoutGames();
     Form_menu& menu = start();
     Form_Start& w = launcher();
     auto enabledCount = [&] {

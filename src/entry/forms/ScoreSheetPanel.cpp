@@ -222,7 +222,9 @@ void ScoreSheetPanel::refresh()
         if (markButtons_[code] && markButtons_[code]->text() != model_->markCaption(code))
             markButtons_[code]->setText(model_->markCaption(code));
 
+    // A window that is not on the screen takes no focus: giving it would
+    // make it the active window before it is shown.
     const int focused = model_->focusedBox();
-    if (focused >= 0 && !ballBoxes_[focused]->hasFocus())
+    if (focused >= 0 && isVisible() && !ballBoxes_[focused]->hasFocus())
         ballBoxes_[focused]->setFocus(Qt::OtherFocusReason);
 }

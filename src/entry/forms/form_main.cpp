@@ -2,6 +2,7 @@
 
 #include "entry/forms/BallBox.h"
 #include "entry/forms/ClickLabel.h"
+#include "entry/forms/EntryControls.h"
 #include "entry/forms/Form_Player.h"
 #include "entry/forms/FrameDiagram.h"
 #include "entry/forms/InputCheck.h"
@@ -9,7 +10,6 @@
 #include "entry/forms/ScoreEntryLink.h"
 #include "entry/forms/ScoreSheetPanel.h"
 #include "entry/score/ScoreSheetModel.h"
-#include "platform/ProgramFolder.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/gui/data/PlainGrid.h"
 #include "platform/settings/SettingsStore.h"
@@ -75,6 +75,7 @@ form_main::form_main()
     model_ = new ScoreSheetModel(this);
     buildControls();
     buildMenus();
+    entry_ = new EntryControls(*this);
 }
 
 form_main::~form_main() = default;
@@ -281,6 +282,7 @@ QPushButton* form_main::Cmd_MARK(int code) const
 
 void form_main::Form_Load()
 {
+    loading_ = true;
     placeBesideLineup();
     if (SettingsStore::GetSetting(FormSection, QStringLiteral("main_mode"), QStringLiteral("1")) == QStringLiteral("1"))
         model_->setModeCaption(MarkModeCaption);
@@ -290,6 +292,7 @@ void form_main::Form_Load()
     // ball box of the shown game takes the input.
     INIT();
     model_->setFocusToBox(0);
+    loading_ = false;
 }
 
 void form_main::placeBesideLineup()
@@ -395,12 +398,6 @@ void form_main::Cmd_CAN_Click(int Index)
         if (ScoreEntryLink::ConfirmAbandon())
             ScoreEntryLink::AbandonNight();
     }
-}
-
-void form_main::Cmd_Data_IO_Click(int Index)
-{
-    (void)Index;
-    ProgramFolder::makeCurrent();
 }
 
 void form_main::menu_data_Click(int Index)

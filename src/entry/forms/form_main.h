@@ -18,6 +18,7 @@
 #include <array>
 
 class BallBox;
+class EntryControls;
 class ClickLabel;
 class FrameDiagram;
 class QGroupBox;
@@ -40,6 +41,8 @@ public:
 
     ScoreSheetModel& Model() const { return *model_; }
     ScoreSheetPanel* Panel() const { return panel_; }
+    // Pin input, the moves, keyboard entry and the last two commands.
+    EntryControls& Entry() const { return *entry_; }
 
     // ---- Controls ------------------------------------------------------------
     std::array<BallBox*, 22> Txt_MARK{};
@@ -112,7 +115,22 @@ private:
     void buildMenus();
     void placeBesideLineup();
     void showHandicapBar(int handicap);
+    // The night's files (form_main_files.cpp).
+    QString backupPath() const;
+    void writeBackup();
+    void exportNight();
+
+    // While the window loads nothing is written: a backup of the night's
+    // date found then may hold another unsaved night. Before the first write
+    // such a file is kept under another name unless this night has taken it
+    // in; when that fails, this night writes no backup rather than destroy it.
+    bool loading_ = false;
+    bool backupChecked_ = false;
+    bool backupTakenIn_ = false;
+    bool backupOwned_ = true;
+    bool backupFailureTold_ = false;
 
     ScoreSheetModel* model_ = nullptr;
     ScoreSheetPanel* panel_ = nullptr;
+    EntryControls* entry_ = nullptr;
 };

@@ -26,31 +26,8 @@ int16_t TotalWithHandicap(int scratch, int handicap)
                                            int(std::numeric_limits<int16_t>::max())));
 }
 
-void ScoreSheetModel::Cmd_KEISAN_Click()
+void ScoreFrames(SheetRec& r)
 {
-    Operation op(*this);
-    // A refused split marking empties its box and ends a pass early, while the
-    // pins and scores of that pass still count the emptied ball: score again,
-    // so that the record (which a move or the hand-off reads next) is right.
-    // Each refusal takes one marking off, so this ends.
-    for (int pass = 0; pass <= BoxCount && !scorePass(); ++pass) {
-    }
-}
-
-bool ScoreSheetModel::scorePass()
-{
-    SheetRec& r = rec();
-    auto isStrike = [&](int box) { return r.BoxCode[box] == MarkCode::Strike; };
-    auto isSpare = [&](int box) { return r.BoxCode[box] == MarkCode::Spare; };
-
-    // Empty boxes.
-    for (int b = 0; b <= 20; ++b) {
-        r.BoxMark[b] = boxText_[b];
-        if (boxText_[b] == EmptyBoxText) {
-            r.BoxCode[b] = MarkCode::Empty;
-            r.BoxPins[b] = 0;
-        }
-    }
     // Pins per ball, in order: a spare reads the ball before it.
     for (int b = 0; b <= 20; ++b) r.BoxPins[b] = PinsOfBall(r, b);
     auto p = [&](int box) { return int(r.BoxPins[box]); };
@@ -78,10 +55,39 @@ bool ScoreSheetModel::scorePass()
     for (int k = 1; k <= 10; ++k) {
         sum += frame[k];
         r.FrameScore[k] = static_cast<int16_t>(sum);
-        setScoreText(k, QString::number(sum));
     }
-    setScoreText(11, QString::number(r.FrameScore[11]));
     r.FrameScore[0] = TotalWithHandicap(r.FrameScore[10], r.FrameScore[11]);
+}
+
+void ScoreSheetModel::Cmd_KEISAN_Click()
+{
+    Operation op(*this);
+    // A refused split marking empties its box and ends a pass early, while the
+    // pins and scores of that pass still count the emptied ball: score again,
+    // so that the record (which a move or the hand-off reads next) is right.
+    // Each refusal takes one marking off, so this ends.
+    for (int pass = 0; pass <= BoxCount && !scorePass(); ++pass) {
+    }
+}
+
+bool ScoreSheetModel::scorePass()
+{
+    SheetRec& r = rec();
+    auto isStrike = [&](int box) { return r.BoxCode[box] == MarkCode::Strike; };
+    auto isSpare = [&](int box) { return r.BoxCode[box] == MarkCode::Spare; };
+
+    // Empty boxes.
+    for (int b = 0; b <= 20; ++b) {
+        r.BoxMark[b] = boxText_[b];
+        if (boxText_[b] == EmptyBoxText) {
+            r.BoxCode[b] = MarkCode::Empty;
+            r.BoxPins[b] = 0;
+        }
+    }
+    ScoreFrames(r);
+    auto p = [&](int box) { return int(r.BoxPins[box]); };
+    for (int k = 1; k <= 10; ++k) setScoreText(k, QString::number(r.FrameScore[k]));
+    setScoreText(11, QString::number(r.FrameScore[11]));
     setScoreText(0, QString::number(r.FrameScore[0]));
 
     // Split colours go where no split can be.

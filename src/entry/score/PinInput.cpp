@@ -35,9 +35,10 @@ PinInput::PinInput(ScoreSheetModel& model, QObject* parent) : QObject(parent), m
     };
     model_.rebuildPinPanel = [this] { rebuild(); };
     model_.moveflame = [this](int index) { Cmd_moveflame_Click(index); };
+    model_.resetPinStates = [this] { ResetPinStates(); };
 }
 
-SheetRec& PinInput::rec() { return Sheet(CurSlot, CurGame); }
+SheetRec& PinInput::rec() { return model_.currentRecord(); }
 
 int32_t PinInput::PinState(int pin) const
 {
@@ -49,20 +50,8 @@ QString PinInput::pinPicture(int pin) const
     return pin >= 0 && pin < PinCount ? pictures_[pin] : QString();
 }
 
-bool PinInput::diagramEnabled(int frame) const
-{
-    if (frame == 10 || frame == 11) return extensionEnabled_[frame - 10];
-    return frame >= 0 && frame < FrameDiagramCount;
-}
-
 float PinInput::markPanelLeft() const { return model_.isMarkMode() ? 0 : PanelShift; }
 float PinInput::pinPanelLeft() const { return model_.isMarkMode() ? PanelShift : 0; }
-
-void PinInput::SetExtensionDiagrams(int scoreAfterTenth)
-{
-    extensionEnabled_[0] = scoreAfterTenth >= 10;
-    extensionEnabled_[1] = scoreAfterTenth >= 20;
-}
 
 void PinInput::ResetPinStates() { states_.fill(PinStateValue::FirstBall); }
 
@@ -276,7 +265,7 @@ void PinInput::Cmd_moveflame_Click(int index)
             if (CurBox <= 19) r.PinsLeft[2 * (CurBox / 2) + 1] = -1;
             if (CurBox == 19 && r.BoxCode[18] == MarkCode::Strike) r.PinsLeft[20] = -1;
         } else if (const std::optional<PinRack> rack = RackOfBox(r, CurBox)) {
-            if (convert(*rack)) SetExtensionDiagrams(rec().FrameScore[10]);
+            if (convert(*rack)) model_.setExtensionFramesClickable(rec().FrameScore[10]);
         } else {
             // Box 20 of a tenth frame without strike or spare has no ball.
             emptyBox(20, EmptyBoxText, -1);

@@ -10,7 +10,8 @@
 //
 // Each procedure is one operation of the model: focus moves it asks for take
 // effect when it ends, and the focus handler then rebuilds the pins of the
-// new current box from the masks.
+// new current box from the masks. After a rack is converted, the model's
+// extension diagrams take clicks by the score the tenth frame reached.
 #include "entry/score/PinRack.h"
 
 #include <QObject>
@@ -31,8 +32,6 @@ public:
     // Raised whenever the pictures are to be read from their files again (at
     // INIT and at every rebuild): no picture is kept between rebuilds.
     int pictureLoads() const { return pictureLoads_; }
-    // Pct_flame(10) and Pct_flame(11) can be clicked only while enabled.
-    bool diagramEnabled(int frame) const;
     // Where the two panels stand, in twips from the place of the panel in use:
     // the panel of the other mode stands 4000 twips to the right, out of view.
     float markPanelLeft() const;
@@ -47,8 +46,6 @@ public:
     void Pct_flame_Click(int index);    // frame diagram 0..11
     // The display's reset of the panel when it shows a record: states 0.
     void ResetPinStates();
-    // Pct_flame(10) from a running score of 10 after frame 10, Pct_flame(11) from 20.
-    void SetExtensionDiagrams(int scoreAfterTenth);
 
     // Hooks of the window: a beep, and showing the current record again
     // (both used when diagram 11 is clicked without two strikes before it).
@@ -74,6 +71,5 @@ private:
     ScoreSheetModel& model_;
     PinStates states_{};
     std::array<QString, PinCount> pictures_;
-    std::array<bool, 2> extensionEnabled_{};
     int pictureLoads_ = 0;
 };

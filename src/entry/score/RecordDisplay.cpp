@@ -50,6 +50,13 @@ bool ScoreSheetModel::frameClickable(int frame) const
     return frame >= 0 && frame < FrameDiagramCount && frameClickable_[frame];
 }
 
+void ScoreSheetModel::setExtensionFramesClickable(int scoreAfterTenth)
+{
+    frameClickable_[10] = scoreAfterTenth >= 10;
+    frameClickable_[11] = scoreAfterTenth >= 20;
+    touch();
+}
+
 void ScoreSheetModel::ShowRecord()
 {
     Operation op(*this);

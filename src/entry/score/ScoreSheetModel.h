@@ -100,6 +100,12 @@ public:
     // Whether Pct_flame(frame) takes clicks (frames 10 and 11 only after a
     // tenth frame that scores 10 or 20 and more).
     bool frameClickable(int frame) const;
+    // Pct_flame(10) takes clicks from a running score of 10 after frame 10,
+    // Pct_flame(11) from 20 (the pin conversion sets them after each rack).
+    void setExtensionFramesClickable(int scoreAfterTenth);
+    // The current record, its own entries shown first: for the parts that
+    // work on the record beside these procedures (pin input).
+    SheetRec& currentRecord() { return rec(); }
     // VSc_Hcp_Change: the handicap of the shown game, its box and the total.
     void setHandicap(int handicap);
     // "マーク全消去": boxes 0..20 of the current record emptied as INIT empties

@@ -50,18 +50,38 @@ void Form_menu::MDIForm_Load()
     // A failing step is skipped and the next one runs; only the database check ends the program.
     ProgramFolder::makeCurrent();
 
-    if (!running_.TryAcquire()) {
+    // Only a copy that runs refuses the start; a lock that cannot be taken
+    // at all (a settings folder that cannot be written) does not.
+    if (!running_.TryAcquire() && running_.State() == SingleInstance::Outcome::HeldByAnother) {
         Ui::MsgBox(QStringLiteral("すでに起動しています。"));
         ProgramEnd::End();
         return;
     }
 
-    if (!StartupDatabaseCheck()) {
+    switch (StartupDatabaseCheck()) {
+    case dao::FileState::Usable:
+        break;
+    case dao::FileState::NoDatabase:
+    case dao::FileState::MarkerMissing:
         Ui::MsgBox(QStringLiteral("データベースがVer３対応されていません。\r"
                                   "専用のソフト(skv2ver3.exe)を使って\r"
                                   "データベースを更新して下さい。"));
         ProgramEnd::End();
         return;
+    case dao::FileState::Busy:
+        // The file is fine; another program holds it for now.
+        Ui::MsgBox(BusyDatabaseMessage);
+        ProgramEnd::End();
+        return;
+    case dao::FileState::Damaged:
+        // Nothing is written to a damaged file unless the user chooses to go
+        // on, which he needs to reach the repair in the settings dialog.
+        if (Ui::MsgBox(DamagedDatabaseMessage, {.buttons = Ui::Buttons::YesNo, .defaultButton = 2})
+            != Ui::Answer::Yes) {
+            ProgramEnd::End();
+            return;
+        }
+        break;
     }
 
     StartupSettings::MainGeometry current{Left(), Top(), Width(), Height()};

@@ -1,7 +1,13 @@
 #include "frame/forms/WindowOpeners.h"
 
+#include "entry/forms/Form_NewPlayer.h"
 #include "entry/forms/NightSetupOpener.h"
+#include "entry/forms/form_HDCP.h"
+#include "entry/forms/form_srs.h"
+#include "frame/forms/Form_Settei.h"
 #include "records/forms/Form_Score.h"
+#include "records/forms/Form_Seiseki.h"
+#include "records/forms/Form_siaiSeiseki.h"
 
 namespace {
 
@@ -34,7 +40,8 @@ bool WindowOpeners::OpenNightSetup()
 bool WindowOpeners::OpenSettings()
 {
     reached("OpenSettings");
-    return false;
+    Form_Settei::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenScoreEditor()
@@ -51,12 +58,27 @@ void WindowOpeners::CloseScoreEditor()
 bool WindowOpeners::OpenStandings()
 {
     reached("OpenStandings");
-    return false;
+    Form_Seiseki::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenPlayerRecords()
 {
     reached("OpenPlayerRecords");
+    return false;
+}
+
+bool WindowOpeners::OpenPlayerRecordsOn(int16_t playerId, const QString& slotName)
+{
+    reached("OpenPlayerRecordsOn");
+    (void)playerId;
+    (void)slotName;
+    return false;
+}
+
+bool WindowOpeners::OpenNightEvaluation()
+{
+    reached("OpenNightEvaluation");
     return false;
 }
 
@@ -88,7 +110,8 @@ bool WindowOpeners::OpenScoreCardPage()
 bool WindowOpeners::OpenMatchStatistics()
 {
     reached("OpenMatchStatistics");
-    return false;
+    Form_siaiSeiseki::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenFlashReport()
@@ -100,23 +123,48 @@ bool WindowOpeners::OpenFlashReport()
 bool WindowOpeners::OpenPlayerRegistry()
 {
     reached("OpenPlayerRegistry");
-    return false;
+    Form_NewPlayer::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenSeasonRegistry()
 {
     reached("OpenSeasonRegistry");
-    return false;
+    form_srs::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenHandicapRegistry()
 {
     reached("OpenHandicapRegistry");
-    return false;
+    form_HDCP::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenTrendGraph()
 {
     reached("OpenTrendGraph");
     return false;
+}
+
+bool WindowOpeners::OpenStandingsPage()
+{
+    reached("OpenStandingsPage");
+    return false;
+}
+
+bool WindowOpeners::ShowRadarChart()
+{
+    reached("ShowRadarChart");
+    return false;
+}
+
+void WindowOpeners::HideRadarChart()
+{
+    reached("HideRadarChart");
+}
+
+void WindowOpeners::UnloadRadarChart()
+{
+    reached("UnloadRadarChart");
 }

@@ -7,6 +7,8 @@
 // away). Adding a window means filling in its function here.
 #include <QString>
 
+#include <cstdint>
+
 #include <functional>
 
 namespace WindowOpeners {
@@ -17,6 +19,15 @@ bool OpenScoreEditor();       // score data editor Form_edit
 void CloseScoreEditor();      // unloads Form_edit when it is open (it saves its position)
 bool OpenStandings();         // standings Form_Seiseki
 bool OpenPlayerRecords();     // individual records Form_Kojin (hides the busy window when active)
+// The individual records on one player, from the score sheet's "選手情報":
+// shows Form_Kojin on the player's row of its player list, with his ID and
+// 10-character name in its player boxes, its game display empty, its player
+// grid hidden, its career, season and page buttons enabled, and
+// AllPlayersList and AllPlayersSelected 0. False, and nothing changed, while
+// that window is not part of the program or the player has no row.
+bool OpenPlayerRecordsOn(int16_t playerId, const QString& slotName);
+// The night evaluation Form_Data, shown after the hand-off (ScoreCards are set).
+bool OpenNightEvaluation();
 bool OpenScoreBook();         // score book Form_Score
 // The page writers of the score book; they read its controls and list.
 bool OpenScoreBookText();     // score-book text export Form_file
@@ -28,6 +39,12 @@ bool OpenPlayerRegistry();    // player registry Form_NewPlayer
 bool OpenSeasonRegistry();    // season registry form_srs
 bool OpenHandicapRegistry();  // handicap registry form_HDCP
 bool OpenTrendGraph();        // per-season trend graph Form_ana_kojin
+
+// Opened by the standings window.
+bool OpenStandingsPage();     // standings page writer Form_HTML2 (reads SeisekiWhen and the standings' boxes)
+bool ShowRadarChart();        // radar chart Form_chart of the standings' current row
+void HideRadarChart();        // hides Form_chart when it is open
+void UnloadRadarChart();      // closes Form_chart when it is open
 
 // Tests: every call of a function above is reported with the function's name
 // ("OpenStandings") before it acts. An empty watcher reports nothing.

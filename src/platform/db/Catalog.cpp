@@ -49,6 +49,10 @@ const ColumnInfo* TableInfo::column(const QString& name) const
     for (const ColumnInfo& c : columns)
         if (c.name == name)
             return &c;
+    if (!byFoldedName.isEmpty()) {
+        const auto it = byFoldedName.constFind(foldName(name));
+        return it == byFoldedName.constEnd() ? nullptr : &columns[*it];
+    }
     const QString folded = foldName(name);
     for (const ColumnInfo& c : columns)
         if (foldName(c.name) == folded)
@@ -56,10 +60,56 @@ const ColumnInfo* TableInfo::column(const QString& name) const
     return nullptr;
 }
 
+Catalog::Catalog() = default;
+Catalog::~Catalog() = default;
+
+namespace {
+
+// The schema as stored: every table, view, index and trigger with its text.
+QString schemaText(sqlite3* db)
+{
+    SqlStatement list(db, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid"));
+    QString text;
+    while (list.step())
+        for (int i = 0; i < 4; ++i)
+            text += list.value(i).toString() + QChar(0x1F);
+    return text;
+}
+
+}
+
+std::shared_ptr<const Catalog> Catalog::loadShared(sqlite3* db)
+{
+    // The program opens one database file for every operation; the few
+    // schemas a run meets (the delivered one, a test's changed one) are kept.
+    static QHash<QString, std::shared_ptr<const Catalog>> shared;
+    const QString key = schemaText(db);
+    if (const auto it = shared.constFind(key); it != shared.constEnd())
+        return *it;
+    auto catalog = std::make_shared<Catalog>();
+    catalog->load(db);
+    if (shared.size() >= 16)
+        shared.clear();
+    shared.insert(key, catalog);
+    return catalog;
+}
+
+const TranslatedStatement& Catalog::translation(const QString& text) const
+{
+    if (const auto it = translations_.constFind(text); it != translations_.constEnd())
+        return **it;
+    auto translated = std::make_shared<const TranslatedStatement>(translateStatement(text, *this));
+    if (translations_.size() >= 256)
+        translations_.clear();
+    translations_.insert(text, translated);
+    return *translated;
+}
+
 void Catalog::load(sqlite3* db)
 {
     tables_.clear();
     byFoldedName_.clear();
+    translations_.clear();
     struct Entry {
         QString type, name, sql;
     };
@@ -130,6 +180,9 @@ void Catalog::load(sqlite3* db)
             if (table.keyColumn.isEmpty())
                 table.keyColumn = QStringLiteral("rowid");
         }
+        for (qsizetype c = 0; c < table.columns.size(); ++c)
+            if (!table.byFoldedName.contains(foldName(table.columns[c].name)))
+                table.byFoldedName.insert(foldName(table.columns[c].name), int(c));
         byFoldedName_.insert(foldName(table.name), int(tables_.size()));
         tables_.push_back(table);
     }

@@ -1,11 +1,16 @@
 #pragma once
 // What the layer knows of the database's tables and saved queries: their
 // names and columns as the schema spells them, the columns' kinds and limits,
-// each table's key, and the joins of each saved query. Loaded per connection.
+// each table's key, and the joins of each saved query. Read from the schema
+// when a connection opens; connections to files of the same schema share one
+// catalog (see loadShared), so opening the database for each operation does
+// not read the schema's details again. A shared catalog never changes.
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <memory>
 
 struct sqlite3;
 
@@ -44,11 +49,22 @@ struct TableInfo {
     QVector<JoinEquality> joins;     // saved queries: their join conditions
 
     const ColumnInfo* column(const QString& name) const; // matched as names are
+    QHash<QString, int> byFoldedName; // folded column name -> position, built by the catalog
 };
+
+struct TranslatedStatement;
 
 class Catalog {
 public:
+    Catalog();
+    ~Catalog();
     void load(sqlite3* db);
+    // The catalog of the connection's schema: one already read for the same
+    // schema text (tables, views, indexes and triggers as stored), or read now.
+    static std::shared_ptr<const Catalog> loadShared(sqlite3* db);
+    // translateStatement's result for a statement text, kept for the next
+    // operation that sends the same text.
+    const TranslatedStatement& translation(const QString& text) const;
     // Table or saved query, matched without case and width.
     const TableInfo* find(const QString& name) const;
     const QVector<TableInfo>& all() const { return tables_; }
@@ -56,6 +72,7 @@ public:
 private:
     QVector<TableInfo> tables_;
     QHash<QString, int> byFoldedName_;
+    mutable QHash<QString, std::shared_ptr<const TranslatedStatement>> translations_;
 };
 
 }

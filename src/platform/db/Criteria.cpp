@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/FieldValue.h"
+#include "platform/db/SqlExtensions.h"
 #include "platform/db/SqlTokens.h"
 
 #include <QDate>
@@ -384,6 +385,156 @@ SortOrder::SortOrder(const QString& text, const FieldResolver& resolve)
             ++i;
         }
     }
+}
+
+namespace {
+
+bool numberKind(ColumnKind k) { return k == ColumnKind::Integer || k == ColumnKind::Real; }
+
+// An operand as SQL: a field's expression, or a literal as a parameter.
+struct SqlOperand {
+    bool field = false;
+    FieldSql sql;
+    QVariant value;
+};
+
+std::optional<SqlOperand> sqlOperand(const Node::Operand& o, const FieldSqlOf& fieldSql)
+{
+    SqlOperand out;
+    if (o.field >= 0) {
+        const std::optional<FieldSql> f = fieldSql(o.field);
+        if (!f || f->expression.isEmpty())
+            return std::nullopt;
+        out.field = true;
+        out.sql = *f;
+        return out;
+    }
+    if (isNull(o.value))
+        return std::nullopt;
+    out.value = o.value;
+    return out;
+}
+
+// Whether a field and a literal compare in SQL as they compare in memory:
+// a number field with a number, a text field with a text.
+bool sameComparison(const FieldSql& field, const QVariant& literal)
+{
+    const StorageClass c = storageClassOf(literal);
+    if (numberKind(field.kind))
+        return c == StorageClass::Integer || c == StorageClass::Real;
+    if (field.kind == ColumnKind::Text)
+        return c == StorageClass::Text;
+    return false;
+}
+
+QString compared(const FieldSql& field)
+{
+    return field.kind == ColumnKind::Text
+               ? field.expression + QStringLiteral(" COLLATE ") + QLatin1String(TextCollationName)
+               : field.expression;
+}
+
+bool compile(const Node& n, const FieldSqlOf& fieldSql, SqlCondition& out)
+{
+    switch (n.type) {
+    case Node::And:
+    case Node::Or: {
+        QStringList terms;
+        for (const auto& term : n.terms) {
+            SqlCondition part;
+            if (!compile(*term, fieldSql, part))
+                return false;
+            terms << part.sql;
+            out.parameters += part.parameters;
+        }
+        out.sql = QLatin1Char('(') + terms.join(n.type == Node::And ? QLatin1String(" AND ") : QLatin1String(" OR "))
+                  + QLatin1Char(')');
+        return true;
+    }
+    case Node::Not: {
+        SqlCondition inner;
+        if (!compile(*n.terms.front(), fieldSql, inner))
+            return false;
+        out.sql = QStringLiteral("(NOT %1)").arg(inner.sql);
+        out.parameters = inner.parameters;
+        return true;
+    }
+    case Node::IsNull: {
+        const auto a = sqlOperand(n.a, fieldSql);
+        if (!a || !a->field)
+            return false;
+        out.sql = QStringLiteral("(%1 %2)").arg(a->sql.expression, n.negated ? QStringLiteral("IS NOT NULL")
+                                                                            : QStringLiteral("IS NULL"));
+        return true;
+    }
+    case Node::Between: {
+        const auto a = sqlOperand(n.a, fieldSql), lo = sqlOperand(n.b, fieldSql), hi = sqlOperand(n.c, fieldSql);
+        if (!a || !lo || !hi || !a->field || lo->field || hi->field || !sameComparison(a->sql, lo->value)
+            || !sameComparison(a->sql, hi->value))
+            return false;
+        out.sql = QStringLiteral("(%1 %2BETWEEN ? AND ?)").arg(compared(a->sql), n.negated ? QStringLiteral("NOT ")
+                                                                                            : QString());
+        out.parameters << lo->value << hi->value;
+        return true;
+    }
+    case Node::Like:
+        return false;
+    case Node::Compare: {
+        auto a = sqlOperand(n.a, fieldSql), b = sqlOperand(n.b, fieldSql);
+        if (!a || !b)
+            return false;
+        QString op = n.op == QLatin1String("!=") ? QStringLiteral("<>") : n.op;
+        if (!a->field && b->field) {
+            // "3 < x" is "x > 3".
+            std::swap(a, b);
+            if (op == QLatin1String("<"))
+                op = QStringLiteral(">");
+            else if (op == QLatin1String(">"))
+                op = QStringLiteral("<");
+            else if (op == QLatin1String("<="))
+                op = QStringLiteral(">=");
+            else if (op == QLatin1String(">="))
+                op = QStringLiteral("<=");
+        }
+        if (!a->field)
+            return false;
+        if (b->field) {
+            // Two fields: numbers only, which compare alike in both.
+            if (!numberKind(a->sql.kind) || !numberKind(b->sql.kind))
+                return false;
+            out.sql = QStringLiteral("(%1 %2 %3)").arg(a->sql.expression, op, b->sql.expression);
+            return true;
+        }
+        if (!sameComparison(a->sql, b->value))
+            return false;
+        out.sql = QStringLiteral("(%1 %2 ?)").arg(compared(a->sql), op);
+        out.parameters << b->value;
+        return true;
+    }
+    }
+    return false;
+}
+
+}
+
+std::optional<SqlCondition> Criteria::toSql(const FieldSqlOf& field) const
+{
+    SqlCondition out;
+    if (!compile(*root_, field, out))
+        return std::nullopt;
+    return out;
+}
+
+std::optional<QString> SortOrder::toSql(const FieldSqlOf& field) const
+{
+    QStringList terms;
+    for (const Key& key : keys_) {
+        const std::optional<FieldSql> f = field(key.field);
+        if (!f || f->expression.isEmpty() || (!numberKind(f->kind) && f->kind != ColumnKind::Text))
+            return std::nullopt;
+        terms << compared(*f) + (key.descending ? QStringLiteral(" DESC") : QString());
+    }
+    return terms.join(QLatin1String(", "));
 }
 
 int SortOrder::compare(const RowValue& a, const RowValue& b) const

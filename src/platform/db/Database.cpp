@@ -16,11 +16,20 @@ namespace {
 constexpr int BusyTimeoutMs = 5000;
 }
 
-Database::Database(sqlite3* db, const QString& path) : db_(db), path_(path) {}
+Database::Database(sqlite3* db, const QString& path)
+    : db_(db), path_(path), catalog_(std::make_shared<Catalog>()), statements_(std::make_unique<StatementCache>(db))
+{
+}
 
 Database::~Database()
 {
+    statements_.reset();
     sqlite3_close_v2(db_);
+}
+
+void Database::reloadCatalog()
+{
+    catalog_ = Catalog::loadShared(db_);
 }
 
 std::shared_ptr<Database> Database::connect(const QString& path, bool create)
@@ -42,7 +51,7 @@ std::shared_ptr<Database> Database::connect(const QString& path, bool create)
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     database->run(QStringLiteral("PRAGMA foreign_keys = ON"));
     // Reading the schema fails on a file that is not a database.
-    database->catalog_.load(db);
+    database->reloadCatalog();
     return database;
 }
 
@@ -70,7 +79,7 @@ std::shared_ptr<Database> Database::Create(const QString& path)
 
 void Database::run(const QString& sqliteStatement)
 {
-    SqlStatement statement(db_, sqliteStatement);
+    SqlStatement statement(*statements_, sqliteStatement);
     while (statement.step()) {
     }
 }
@@ -80,7 +89,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& source, Record
     auto plan = std::make_shared<SourcePlan>();
     plan->description = source;
     const QString text = source.trimmed();
-    if (const TableInfo* table = catalog_.find(text)) {
+    if (const TableInfo* table = catalog_->find(text)) {
         if (table->isView) {
             if (type == RecordsetType::Table)
                 throw DbError(QStringLiteral("a table-type set needs a table: %1").arg(source));
@@ -88,7 +97,9 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& source, Record
             plan->joins = table->joins;
         } else {
             plan->isTable = true;
-            plan->sql = QStringLiteral("SELECT *, %1 AS %2 FROM %3")
+            plan->table = table->name;
+            // The stored order, said so that a narrowed form keeps it.
+            plan->sql = QStringLiteral("SELECT *, %1 AS %2 FROM %3 ORDER BY rowid")
                             .arg(quoteName(table->keyColumn), quoteName(HiddenKeyPrefix + table->name),
                                  quoteName(table->name));
         }
@@ -99,7 +110,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& source, Record
             throw DbError(QStringLiteral("table or query not found: %1").arg(source));
         if (type == RecordsetType::Table)
             throw DbError(QStringLiteral("a table-type set needs a table: %1").arg(source));
-        const TranslatedStatement translated = translateStatement(text, catalog_);
+        const TranslatedStatement& translated = catalog_->translation(text);
         if (translated.kind != StatementKind::Select)
             throw DbError(QStringLiteral("not a select statement: %1").arg(source));
         plan->joins = translated.shape.joins;
@@ -107,10 +118,20 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& source, Record
         if (!translated.sqlWithKeys.isEmpty()) {
             // A join SQLite cannot reach into (a nested join without the
             // tables' keys) is read without them and so is not updatable.
-            try {
-                SqlStatement probe(db_, translated.sqlWithKeys);
-                plan->sql = translated.sqlWithKeys;
-            } catch (const DbError&) {
+            // A statement in an order of its own is read with its keys as
+            // the last sort terms, so that its narrowed forms keep its order.
+            const QString ordered = translated.narrowing.possible ? translated.narrowing.statement() : QString();
+            for (const QString& sql : {ordered, translated.sqlWithKeys}) {
+                if (sql.isEmpty())
+                    continue;
+                try {
+                    SqlStatement probe(*statements_, sql);
+                    plan->sql = sql;
+                    if (sql == ordered)
+                        plan->narrowing = translated.narrowing;
+                    break;
+                } catch (const DbError&) {
+                }
             }
         }
     }
@@ -119,30 +140,33 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& source, Record
 
 void Database::Execute(const QString& sql)
 {
-    const TranslatedStatement translated = translateStatement(sql, catalog_);
+    const TranslatedStatement translated = translateStatement(sql, *catalog_);
     if (translated.kind == StatementKind::Select)
         throw DbError(QStringLiteral("Execute runs action statements only: %1").arg(sql));
+    ReleaseHeldCursors();
     SqlStatement statement(db_, translated.sql);
     while (statement.step()) {
     }
     recordsAffected_ = sqlite3_changes(db_);
     if (translated.kind == StatementKind::Other)
-        catalog_.load(db_);
+        reloadCatalog();
 }
 
 void Database::ExecuteScript(const QString& sqliteScript)
 {
+    ReleaseHeldCursors();
     char* error = nullptr;
     const int rc = sqlite3_exec(db_, sqliteScript.toUtf8().constData(), nullptr, nullptr, &error);
     const QString message = error ? QString::fromUtf8(error) : engineMessage(db_);
     sqlite3_free(error);
-    catalog_.load(db_);
+    reloadCatalog();
     if (rc != SQLITE_OK)
         throw DbError(QStringLiteral("script failed: %1").arg(message));
 }
 
 void Database::BeginTrans()
 {
+    ReleaseHeldCursors();
     run(QStringLiteral("SAVEPOINT skv_trans%1").arg(transactionDepth_ + 1));
     ++transactionDepth_;
 }
@@ -151,6 +175,7 @@ void Database::CommitTrans()
 {
     if (transactionDepth_ == 0)
         throw DbError(QStringLiteral("CommitTrans without BeginTrans."));
+    ReleaseHeldCursors();
     run(QStringLiteral("RELEASE skv_trans%1").arg(transactionDepth_));
     --transactionDepth_;
 }
@@ -159,6 +184,7 @@ void Database::Rollback()
 {
     if (transactionDepth_ == 0)
         throw DbError(QStringLiteral("Rollback without BeginTrans."));
+    ReleaseHeldCursors();
     run(QStringLiteral("ROLLBACK TO skv_trans%1").arg(transactionDepth_));
     run(QStringLiteral("RELEASE skv_trans%1").arg(transactionDepth_));
     --transactionDepth_;

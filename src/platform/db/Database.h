@@ -17,12 +17,10 @@
 // before CommitTrans), CommitTrans; a failure or a crash before the commit
 // leaves no part of the night behind.
 //
-// Every set reads its rows when it opens; to look up one row of a large table
-// (the フレーム row of a game) open a statement with the condition rather
-// than the whole table with FindFirst.
 #include "platform/db/Catalog.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SqlStatement.h"
 
 #include <QString>
 
@@ -68,16 +66,21 @@ public:
 
     // For the layer itself.
     sqlite3* handle() const { return db_; }
-    const Catalog& catalog() const { return catalog_; }
+    const Catalog& catalog() const { return *catalog_; }
+    std::shared_ptr<const Catalog> sharedCatalog() const { return catalog_; }
+    StatementCache& statements() { return *statements_; }
     void run(const QString& sqliteStatement);
 
 private:
     Database(sqlite3* db, const QString& path);
     static std::shared_ptr<Database> connect(const QString& path, bool create);
 
+    void reloadCatalog();
+
     sqlite3* db_;
     QString path_;
-    Catalog catalog_;
+    std::shared_ptr<const Catalog> catalog_;
+    std::unique_ptr<StatementCache> statements_;
     int transactionDepth_ = 0;
     int recordsAffected_ = 0;
 };

@@ -13,8 +13,28 @@ namespace dao {
 
 namespace {
 
+// The stored form yyyy-MM-dd, read without a format parser: every date read
+// from a date column comes this way.
+QDate storedDate(const QString& s)
+{
+    if (s.size() != 10 || s.at(4) != QLatin1Char('-') || s.at(7) != QLatin1Char('-'))
+        return QDate();
+    int parts[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p)
+        for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
+            const char16_t c = s.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return QDate();
+            parts[p] = parts[p] * 10 + (c - u'0');
+        }
+    return QDate(parts[0], parts[1], parts[2]);
+}
+
 QDate parseDate(const QString& text)
 {
+    if (const QDate d = storedDate(text); d.isValid())
+        return d;
     const QString s = text.trimmed();
     for (const char* format : {"yyyy-MM-dd", "yyyy/M/d", "yyyy-M-d", "yyyy.M.d"}) {
         const QDate d = QDate::fromString(s, QLatin1String(format));

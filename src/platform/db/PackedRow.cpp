@@ -16,124 +16,12 @@ namespace {
 enum Tag : char { Null = 'n', Int32 = 'i', Int64 = 'l', Real = 'd', Text = 't', Blob = 'b' };
 
 template <typename T>
-void put(QByteArray& data, T value)
-{
-    data.append(reinterpret_cast<const char*>(&value), sizeof(T));
-}
-
-template <typename T>
 T get(const char* p)
 {
     T value;
     std::memcpy(&value, p, sizeof(T));
     return value;
 }
-
-void putInteger(QByteArray& data, qint64 v)
-{
-    if (v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max()) {
-        data.append(Int32);
-        put<qint32>(data, qint32(v));
-    } else {
-        data.append(Int64);
-        put<qint64>(data, v);
-    }
-}
-
-void putBytes(QByteArray& data, Tag tag, const char* bytes, int length)
-{
-    data.append(tag);
-    put<qint32>(data, length);
-    data.append(bytes, length);
-}
-
-qsizetype skip(const char* p)
-{
-    switch (*p) {
-    case Int32:
-        return 1 + 4;
-    case Int64:
-    case Real:
-        return 1 + 8;
-    case Text:
-    case Blob:
-        return 1 + 4 + get<qint32>(p + 1);
-    default:
-        return 1;
-    }
-}
-
-}
-
-PackedRow PackedRow::fromStatement(sqlite3_stmt* statement)
-{
-    PackedRow row;
-    row.count_ = sqlite3_column_count(statement);
-    row.data_.reserve(row.count_ * 6);
-    for (int i = 0; i < row.count_; ++i) {
-        switch (sqlite3_column_type(statement, i)) {
-        case SQLITE_INTEGER:
-            putInteger(row.data_, sqlite3_column_int64(statement, i));
-            break;
-        case SQLITE_FLOAT:
-            row.data_.append(Real);
-            put<double>(row.data_, sqlite3_column_double(statement, i));
-            break;
-        case SQLITE_TEXT: {
-            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-            putBytes(row.data_, Text, text, sqlite3_column_bytes(statement, i));
-            break;
-        }
-        case SQLITE_BLOB: {
-            const char* blob = static_cast<const char*>(sqlite3_column_blob(statement, i));
-            putBytes(row.data_, Blob, blob, sqlite3_column_bytes(statement, i));
-            break;
-        }
-        default:
-            row.data_.append(Null);
-            break;
-        }
-    }
-    return row;
-}
-
-PackedRow PackedRow::fromValues(const QVector<QVariant>& values)
-{
-    PackedRow row;
-    row.count_ = int(values.size());
-    for (const QVariant& v : values) {
-        switch (storageClassOf(v)) {
-        case StorageClass::Null:
-            row.data_.append(Null);
-            break;
-        case StorageClass::Integer:
-            putInteger(row.data_, v.toLongLong());
-            break;
-        case StorageClass::Real:
-            row.data_.append(Real);
-            put<double>(row.data_, v.toDouble());
-            break;
-        case StorageClass::Blob: {
-            const QByteArray bytes = v.toByteArray();
-            putBytes(row.data_, Blob, bytes.constData(), int(bytes.size()));
-            break;
-        }
-        case StorageClass::Date: {
-            const QByteArray text = v.toDate().toString(Qt::ISODate).toUtf8();
-            putBytes(row.data_, Text, text.constData(), int(text.size()));
-            break;
-        }
-        case StorageClass::Text: {
-            const QByteArray text = v.toString().toUtf8();
-            putBytes(row.data_, Text, text.constData(), int(text.size()));
-            break;
-        }
-        }
-    }
-    return row;
-}
-
-namespace {
 
 QVariant decode(const char* p)
 {
@@ -155,25 +43,158 @@ QVariant decode(const char* p)
 
 }
 
+// Writes the values one after another and notes where each begins; the
+// places are put in front when the row is done.
+class PackedRow::Writer {
+public:
+    explicit Writer(int count) : places_(count) { values_.reserve(count * 6); }
+
+    void begin(int column) { places_[column] = quint32(values_.size()); }
+    void null() { values_.append(Null); }
+    void integer(qint64 v)
+    {
+        if (v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max()) {
+            values_.append(Int32);
+            put<qint32>(qint32(v));
+        } else {
+            values_.append(Int64);
+            put<qint64>(v);
+        }
+    }
+    void real(double v)
+    {
+        values_.append(Real);
+        put<double>(v);
+    }
+    void bytes(Tag tag, const char* data, int length)
+    {
+        values_.append(tag);
+        put<qint32>(length);
+        values_.append(data, length);
+    }
+    void text(const char* data, int length) { bytes(Text, data, length); }
+    void blob(const char* data, int length) { bytes(Blob, data, length); }
+
+    PackedRow finish()
+    {
+        PackedRow row;
+        row.count_ = int(places_.size());
+        const qsizetype header = places_.size() * 2;
+        row.widePlaces_ = header + values_.size() > std::numeric_limits<quint16>::max();
+        const int width = row.widePlaces_ ? 4 : 2;
+        row.data_.resize(places_.size() * width + values_.size());
+        char* out = row.data_.data();
+        for (qsizetype i = 0; i < places_.size(); ++i) {
+            const quint32 place = places_[i] + quint32(places_.size() * width);
+            if (row.widePlaces_) {
+                std::memcpy(out + i * 4, &place, 4);
+            } else {
+                const quint16 narrow = quint16(place);
+                std::memcpy(out + i * 2, &narrow, 2);
+            }
+        }
+        std::memcpy(out + places_.size() * width, values_.constData(), size_t(values_.size()));
+        return row;
+    }
+
+private:
+    template <typename T>
+    void put(T value)
+    {
+        values_.append(reinterpret_cast<const char*>(&value), sizeof(T));
+    }
+    QVector<quint32> places_;
+    QByteArray values_;
+};
+
+PackedRow PackedRow::fromStatement(sqlite3_stmt* statement)
+{
+    const int count = sqlite3_column_count(statement);
+    Writer w(count);
+    for (int i = 0; i < count; ++i) {
+        w.begin(i);
+        switch (sqlite3_column_type(statement, i)) {
+        case SQLITE_INTEGER:
+            w.integer(sqlite3_column_int64(statement, i));
+            break;
+        case SQLITE_FLOAT:
+            w.real(sqlite3_column_double(statement, i));
+            break;
+        case SQLITE_TEXT: {
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+            w.text(text, sqlite3_column_bytes(statement, i));
+            break;
+        }
+        case SQLITE_BLOB: {
+            const char* blob = static_cast<const char*>(sqlite3_column_blob(statement, i));
+            w.blob(blob, sqlite3_column_bytes(statement, i));
+            break;
+        }
+        default:
+            w.null();
+            break;
+        }
+    }
+    return w.finish();
+}
+
+PackedRow PackedRow::fromValues(const QVector<QVariant>& values)
+{
+    Writer w(int(values.size()));
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QVariant& v = values[i];
+        w.begin(int(i));
+        switch (storageClassOf(v)) {
+        case StorageClass::Null:
+            w.null();
+            break;
+        case StorageClass::Integer:
+            w.integer(v.toLongLong());
+            break;
+        case StorageClass::Real:
+            w.real(v.toDouble());
+            break;
+        case StorageClass::Blob: {
+            const QByteArray bytes = v.toByteArray();
+            w.blob(bytes.constData(), int(bytes.size()));
+            break;
+        }
+        case StorageClass::Date: {
+            const QByteArray text = v.toDate().toString(Qt::ISODate).toUtf8();
+            w.text(text.constData(), int(text.size()));
+            break;
+        }
+        case StorageClass::Text: {
+            const QByteArray text = v.toString().toUtf8();
+            w.text(text.constData(), int(text.size()));
+            break;
+        }
+        }
+    }
+    return w.finish();
+}
+
+const char* PackedRow::at(int column) const
+{
+    const char* p = data_.constData();
+    if (widePlaces_)
+        return p + get<quint32>(p + column * 4);
+    return p + get<quint16>(p + column * 2);
+}
+
 QVariant PackedRow::value(int column) const
 {
     if (column < 0 || column >= count_)
         return QVariant();
-    const char* p = data_.constData();
-    for (int i = 0; i < column; ++i)
-        p += skip(p);
-    return decode(p);
+    return decode(at(column));
 }
 
 QVector<QVariant> PackedRow::values() const
 {
     QVector<QVariant> out;
     out.reserve(count_);
-    const char* p = data_.constData();
-    for (int i = 0; i < count_; ++i) {
-        out.push_back(decode(p));
-        p += skip(p);
-    }
+    for (int i = 0; i < count_; ++i)
+        out.push_back(decode(at(i)));
     return out;
 }
 

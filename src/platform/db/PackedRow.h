@@ -1,8 +1,7 @@
 #pragma once
 // One row of a recordset in a compact form: the values as SQLite gave them,
-// converted to QVariant only when read. A set holds every row it read, so
-// this keeps large sets (the score book of a long history) small and quick
-// to open.
+// converted to QVariant only when read. A table of each value's place leads
+// the row, so any field is reached at once, whatever its position.
 #include <QByteArray>
 #include <QVariant>
 #include <QVector>
@@ -24,8 +23,12 @@ public:
     QVector<QVariant> values() const;
 
 private:
-    QByteArray data_;
+    class Writer;
+    const char* at(int column) const;
+
+    QByteArray data_; // the places of the values (16 or 32 bits each), then the values
     int count_ = 0;
+    bool widePlaces_ = false;
 };
 
 }

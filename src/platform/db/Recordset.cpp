@@ -27,10 +27,14 @@ bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
 // The Update and Delete of one row happen entirely or not at all.
 class RowSavepoint {
 public:
-    explicit RowSavepoint(Database& db) : db_(db) { db_.run(QStringLiteral("SAVEPOINT skv_row")); }
+    RowSavepoint(Database& db, bool needed) : db_(db), needed_(needed)
+    {
+        if (needed_)
+            db_.run(QStringLiteral("SAVEPOINT skv_row"));
+    }
     ~RowSavepoint()
     {
-        if (!done_) {
+        if (needed_ && !done_) {
             try {
                 db_.run(QStringLiteral("ROLLBACK TO skv_row"));
                 db_.run(QStringLiteral("RELEASE skv_row"));
@@ -40,23 +44,60 @@ public:
     }
     void commit()
     {
-        db_.run(QStringLiteral("RELEASE skv_row"));
+        if (needed_)
+            db_.run(QStringLiteral("RELEASE skv_row"));
         done_ = true;
     }
 
 private:
     Database& db_;
+    bool needed_;
     bool done_ = false;
 };
 
+// A found row of a criterion said in SQL, read with its statement's columns.
+PackedRow onlyRow(SqlStatement& statement, bool* found)
+{
+    *found = statement.step();
+    return *found ? PackedRow::fromStatement(statement.handle()) : PackedRow();
 }
+
+}
+
+// The set's statement while it is read part by part.
+class Recordset::Reader {
+public:
+    Reader(Database& db, const QString& sql, const QVector<QVariant>& parameters) : statement(db.statements(), sql)
+    {
+        for (qsizetype i = 0; i < parameters.size(); ++i)
+            statement.bind(int(i + 1), parameters[i]);
+    }
+    SqlStatement statement;
+};
+
+// Registered while the set must hear of writes: it holds its statement, or
+// it must read its remaining rows before they change.
+class Recordset::WriteWatch : public HeldCursor {
+public:
+    explicit WriteWatch(Recordset* owner) : owner_(owner) {}
+    void releaseCursor() override { owner_->releaseReader(); }
+
+private:
+    Recordset* owner_;
+};
 
 Recordset::Recordset(std::shared_ptr<Database> db, std::shared_ptr<const SourcePlan> plan, RecordsetType type,
                      QStringList filters, QString sort)
-    : db_(std::move(db)), plan_(std::move(plan)), type_(type), filters_(std::move(filters)),
-      appliedSort_(std::move(sort))
+    : db_(std::move(db)), catalog_(db_->sharedCatalog()), plan_(std::move(plan)), type_(type),
+      filters_(std::move(filters)), appliedSort_(std::move(sort))
 {
-    load();
+    {
+        SqlStatement statement(db_->statements(), plan_->sql);
+        describe(statement);
+    }
+    prepareReading();
+    openedAtWrite_ = LayerWriteCount();
+    watch(needsWatch());
 }
 
 Recordset::~Recordset() = default;
@@ -66,7 +107,164 @@ bool Recordset::Updatable() const
     return type_ != RecordsetType::Snapshot && !keyColumn_.isEmpty();
 }
 
-// ---- reading --------------------------------------------------------------
+// ---- columns ------------------------------------------------------------------
+
+void Recordset::describe(SqlStatement& statement)
+{
+    const int count = statement.columnCount();
+    columns_.clear();
+    visible_.clear();
+    keyColumn_.clear();
+    fieldByName_.clear();
+    static const QRegularExpression renamed(QStringLiteral("^(.*):\\d+$"));
+    for (int i = 0; i < count; ++i) {
+        Column c;
+        c.name = statement.columnName(i);
+        c.originTable = statement.originTable(i);
+        c.originColumn = statement.originColumn(i);
+        c.kind = describeDeclaredType(statement.declaredType(i)).kind;
+        if (c.name.startsWith(HiddenKeyPrefix)) {
+            c.keyTable = c.name.mid(HiddenKeyPrefix.size());
+            const auto m = renamed.match(c.keyTable);
+            if (m.hasMatch() && catalog_->find(m.captured(1)))
+                c.keyTable = m.captured(1);
+            if (const TableInfo* table = catalog_->find(c.keyTable)) {
+                c.keyTable = table->name;
+                if (!keyColumn_.contains(c.keyTable))
+                    keyColumn_.insert(c.keyTable, i);
+            }
+        } else {
+            // SQLite numbers repeated names ("試合ID:1"); the original engine did not.
+            const auto m = renamed.match(c.name);
+            if (m.hasMatch() && !c.originColumn.isEmpty() && sameName(m.captured(1), c.originColumn))
+                c.name = m.captured(1);
+            visible_.push_back(i);
+        }
+        columns_.push_back(c);
+    }
+    // Columns of one name from different tables are named "table.column".
+    QVector<int> repeated;
+    for (int i : visible_) {
+        int same = 0;
+        for (int j : visible_)
+            if (sameName(columns_[i].name, columns_[j].name))
+                ++same;
+        if (same > 1 && !columns_[i].originTable.isEmpty())
+            repeated << i;
+    }
+    for (int i : repeated)
+        columns_[i].name = columns_[i].originTable + QLatin1Char('.') + columns_[i].name;
+    for (Column& c : columns_) {
+        c.folded = foldName(c.name);
+        // The base column a field writes into, when the set holds its table's key.
+        if (!c.originTable.isEmpty() && keyColumn_.contains(c.originTable))
+            if (const TableInfo* table = catalog_->find(c.originTable))
+                c.info = table->column(c.originColumn);
+    }
+    QStringList tables = keyColumn_.keys();
+    tables.sort();
+    bookmarkKeys_.clear();
+    for (const QString& t : tables)
+        bookmarkKeys_ << keyColumn_.value(t);
+}
+
+// The filters and the sort of a set opened from another: said in SQL when
+// the statement allows it and every one of them has an SQL form, else
+// applied to the rows as they are read.
+void Recordset::prepareReading()
+{
+    sql_ = plan_->sql;
+    parameters_.clear();
+    conditions_.clear();
+    leadingOrder_.clear();
+    memoryFilters_ = false;
+    const FieldResolver resolver = [this](const QString& name) { return resolveField(name); };
+    const auto sqlOf = [this](int column) { return fieldSql(column); };
+    // Every text is checked now, so that a wrong field fails the opening.
+    QStringList conditions;
+    QVector<QVariant> parameters;
+    bool inSql = narrowable();
+    for (const QString& filter : std::as_const(filters_)) {
+        const Criteria criteria(filter, resolver);
+        if (!inSql)
+            continue;
+        const std::optional<SqlCondition> condition = criteria.toSql(sqlOf);
+        if (!condition) {
+            inSql = false;
+            continue;
+        }
+        conditions << condition->sql;
+        parameters += condition->parameters;
+    }
+    QString leading;
+    if (!appliedSort_.trimmed().isEmpty()) {
+        const SortOrder order(appliedSort_, resolver);
+        if (inSql) {
+            const std::optional<QString> terms = order.toSql(sqlOf);
+            if (terms)
+                leading = *terms;
+            else
+                inSql = false;
+        }
+    }
+    plainTable_ = plan_->isTable && filters_.isEmpty() && appliedSort_.trimmed().isEmpty();
+    if (filters_.isEmpty() && appliedSort_.trimmed().isEmpty())
+        return;
+    if (inSql) {
+        const QString sql = narrowedStatement(conditions, leading);
+        try {
+            SqlStatement probe(db_->statements(), sql);
+            sql_ = sql;
+            parameters_ = parameters;
+            conditions_ = conditions;
+            conditionParameters_ = parameters;
+            leadingOrder_ = leading;
+            return;
+        } catch (const DbError&) {
+            // A statement the narrowed form does not suit (a name it cannot
+            // reach from outside): narrowed in memory instead.
+        }
+    }
+    memoryFilters_ = true;
+}
+
+bool Recordset::narrowable() const
+{
+    if (keyColumn_.isEmpty())
+        return false;
+    return plan_->isTable || plan_->narrowing.possible;
+}
+
+std::optional<FieldSql> Recordset::fieldSql(int column) const
+{
+    if (column < 0 || column >= columns_.size())
+        return std::nullopt;
+    const Column& c = columns_[column];
+    if (c.originTable.isEmpty() || c.originColumn.isEmpty() || !c.keyTable.isEmpty())
+        return std::nullopt;
+    if (plan_->isTable)
+        return FieldSql{quoteName(c.originColumn), c.kind};
+    return FieldSql{quoteName(c.originTable) + QLatin1Char('.') + quoteName(c.originColumn), c.kind};
+}
+
+QString Recordset::narrowedStatement(const QStringList& conditions, const QString& leadingOrder) const
+{
+    if (plan_->isTable) {
+        const TableInfo* table = catalog_->find(plan_->table);
+        QString sql = QStringLiteral("SELECT *, %1 AS %2 FROM %3")
+                          .arg(quoteName(table->keyColumn), quoteName(HiddenKeyPrefix + table->name),
+                               quoteName(table->name));
+        if (!conditions.isEmpty())
+            sql += QStringLiteral(" WHERE ") + conditions.join(QLatin1String(" AND "));
+        sql += QStringLiteral(" ORDER BY ");
+        if (!leadingOrder.isEmpty())
+            sql += leadingOrder + QStringLiteral(", ");
+        return sql + QStringLiteral("rowid");
+    }
+    return plan_->narrowing.statement(conditions.join(QLatin1String(" AND ")), leadingOrder);
+}
+
+// ---- reading ------------------------------------------------------------------
 
 // A row with base rows is marked by their keys, so its bookmark outlives a
 // Requery; other rows by their number in the set.
@@ -74,6 +272,13 @@ QString Recordset::bookmarkOf(const Row& row) const
 {
     if (bookmarkKeys_.isEmpty())
         return QStringLiteral("s%1").arg(row.serial);
+    return keyOf(row);
+}
+
+QString Recordset::keyOf(const Row& row) const
+{
+    if (bookmarkKeys_.isEmpty())
+        return QString();
     QString mark = QStringLiteral("k");
     for (int i = 0; i < bookmarkKeys_.size(); ++i) {
         const QVariant v = row.values.value(bookmarkKeys_[i]);
@@ -84,98 +289,229 @@ QString Recordset::bookmarkOf(const Row& row) const
     return mark;
 }
 
+int Recordset::indexOfKey(const QString& key) const
+{
+    if (!indexValid_) {
+        indexByKey_.clear();
+        indexByKey_.reserve(rows_.size());
+        for (qsizetype i = 0; i < rows_.size(); ++i)
+            indexByKey_.insert(keyOf(rows_[i]), int(i));
+        indexValid_ = true;
+    }
+    return indexByKey_.value(key, -1);
+}
+
 QVariant Recordset::valueAt(const Row& row, int column) const
 {
     return readValue(columns_[column].kind, row.values.value(column));
 }
 
-QVector<Recordset::Row> Recordset::readRows(const QString& sql, const QVector<QVariant>& parameters, bool describe)
+bool Recordset::needsWatch() const
 {
-    SqlStatement statement(db_->handle(), sql);
-    for (qsizetype i = 0; i < parameters.size(); ++i)
-        statement.bind(int(i + 1), parameters[i]);
-    const int count = statement.columnCount();
-    if (describe) {
-        columns_.clear();
-        visible_.clear();
-        keyColumn_.clear();
-        static const QRegularExpression renamed(QStringLiteral("^(.*):\\d+$"));
-        for (int i = 0; i < count; ++i) {
-            Column c;
-            c.name = statement.columnName(i);
-            c.originTable = statement.originTable(i);
-            c.originColumn = statement.originColumn(i);
-            c.kind = describeDeclaredType(statement.declaredType(i)).kind;
-            if (c.name.startsWith(HiddenKeyPrefix)) {
-                c.keyTable = c.name.mid(HiddenKeyPrefix.size());
-                const auto m = renamed.match(c.keyTable);
-                if (m.hasMatch() && db_->catalog().find(m.captured(1)))
-                    c.keyTable = m.captured(1);
-                if (const TableInfo* table = db_->catalog().find(c.keyTable)) {
-                    c.keyTable = table->name;
-                    if (!keyColumn_.contains(c.keyTable))
-                        keyColumn_.insert(c.keyTable, i);
-                }
-            } else {
-                // SQLite numbers repeated names ("試合ID:1"); the original engine did not.
-                const auto m = renamed.match(c.name);
-                if (m.hasMatch() && !c.originColumn.isEmpty() && sameName(m.captured(1), c.originColumn))
-                    c.name = m.captured(1);
-                visible_.push_back(i);
-            }
-            columns_.push_back(c);
-        }
-        // Columns of one name from different tables are named "table.column".
-        QVector<int> repeated;
-        for (int i : visible_) {
-            int same = 0;
-            for (int j : visible_)
-                if (sameName(columns_[i].name, columns_[j].name))
-                    ++same;
-            if (same > 1 && !columns_[i].originTable.isEmpty())
-                repeated << i;
-        }
-        for (int i : repeated)
-            columns_[i].name = columns_[i].originTable + QLatin1Char('.') + columns_[i].name;
-        QStringList tables = keyColumn_.keys();
-        tables.sort();
-        bookmarkKeys_.clear();
-        for (const QString& t : tables)
-            bookmarkKeys_ << keyColumn_.value(t);
-    }
-    QVector<Row> rows;
-    while (statement.step())
-        rows.push_back(Row{PackedRow::fromStatement(statement.handle()), ++serial_});
-    return rows;
+    if (complete_)
+        return false;
+    return reader_ || type_ == RecordsetType::Snapshot || keyColumn_.isEmpty();
 }
 
-void Recordset::load()
+void Recordset::watch(bool on)
 {
-    mode_ = EditMode::None;
-    rows_ = readRows(plan_->sql, {}, true);
-    const FieldResolver resolver = [this](const QString& name) { return resolveField(name); };
-    for (const QString& filter : filters_) {
-        const Criteria criteria(filter, resolver);
-        rows_.erase(std::remove_if(rows_.begin(), rows_.end(),
-                                   [&](const Row& r) {
-                                       return !criteria.matches([&](int c) { return valueAt(r, c); });
-                                   }),
-                    rows_.end());
+    if (on && !watch_)
+        watch_ = std::make_unique<WriteWatch>(this);
+    else if (!on)
+        watch_.reset();
+}
+
+// Something is about to be written. A snapshot, and a set of rows that are
+// not base rows, reads its remaining rows first: it must not see the change.
+// Any other set lets go of its statement and, when it reads on, skips the
+// rows it has read already.
+void Recordset::releaseReader()
+{
+    if (complete_) {
+        watch(false);
+        return;
     }
-    if (!appliedSort_.trimmed().isEmpty()) {
-        const SortOrder order(appliedSort_, resolver);
-        std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) {
-            return order.compare([&](int c) { return valueAt(a, c); }, [&](int c) { return valueAt(b, c); }) < 0;
-        });
+    if (type_ == RecordsetType::Snapshot || keyColumn_.isEmpty()) {
+        readAll();
+    } else if (reader_) {
+        reader_.reset();
+        reread_ = true;
     }
-    pos_ = rows_.isEmpty() ? -1 : 0;
-    currentDeleted_ = false;
+    watch(needsWatch());
+}
+
+bool Recordset::readNext() const
+{
+    if (complete_)
+        return false;
+    auto* self = const_cast<Recordset*>(this);
+    if (memoryFilters_ && !appliedSort_.trimmed().isEmpty()) {
+        // A sort in memory needs every row first.
+        while (!complete_) {
+            if (!reader_) {
+                reader_ = std::make_unique<Reader>(*db_, sql_, parameters_);
+                self->watch(true);
+            }
+            if (!self->readOne())
+                break;
+        }
+        if (!rows_.isEmpty()) {
+            const FieldResolver resolver = [this](const QString& name) { return resolveField(name); };
+            const SortOrder order(appliedSort_, resolver);
+            std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) {
+                return order.compare([&](int c) { return valueAt(a, c); }, [&](int c) { return valueAt(b, c); }) < 0;
+            });
+            indexValid_ = false;
+        }
+        finishReading();
+        return false;
+    }
+    if (!reader_) {
+        reader_ = std::make_unique<Reader>(*db_, sql_, parameters_);
+        self->watch(true);
+    }
+    if (self->readOne())
+        return true;
+    finishReading();
+    return false;
+}
+
+// Reads the statement on to the next row that belongs to the set.
+bool Recordset::readOne()
+{
+    SqlStatement& statement = reader_->statement;
+    while (statement.step()) {
+        Row row{PackedRow::fromStatement(statement.handle()), 0};
+        if (memoryFilters_ && !filtersMatch(row))
+            continue;
+        if (reread_ || found_ || !appended_.isEmpty()) {
+            const QString key = keyOf(row);
+            if (reread_ && indexOfKey(key) >= 0)
+                continue;
+            if (!key.isEmpty() && std::any_of(appended_.begin(), appended_.end(),
+                                              [&](const Row& a) { return keyOf(a) == key; }))
+                continue;
+            if (found_ && keyOf(*found_) == key) {
+                // The found row now has its place; it keeps what it holds (an edit of it included).
+                row = *found_;
+                found_.reset();
+                rows_.push_back(row);
+                if (indexValid_)
+                    indexByKey_.insert(key, int(rows_.size() - 1));
+                if (at_ == At::Found) {
+                    at_ = At::Read;
+                    index_ = int(rows_.size() - 1);
+                }
+                return true;
+            }
+        }
+        row.serial = ++serial_;
+        rows_.push_back(row);
+        if (indexValid_ && !bookmarkKeys_.isEmpty())
+            indexByKey_.insert(keyOf(row), int(rows_.size() - 1));
+        return true;
+    }
+    return false;
+}
+
+bool Recordset::filtersMatch(const Row& row) const
+{
+    if (memoryCriteria_.isEmpty()) {
+        const FieldResolver resolver = [this](const QString& name) { return resolveField(name); };
+        for (const QString& filter : filters_)
+            memoryCriteria_.push_back(std::make_shared<Criteria>(filter, resolver));
+    }
+    for (const auto& criteria : memoryCriteria_)
+        if (!criteria->matches([&](int c) { return valueAt(row, c); }))
+            return false;
+    return true;
+}
+
+void Recordset::finishReading() const
+{
+    auto* self = const_cast<Recordset*>(this);
+    reader_.reset();
+    complete_ = true;
+    reread_ = false;
+    if (found_) {
+        // A found row that the statement no longer gives keeps its place at the end.
+        rows_.push_back(*found_);
+        found_.reset();
+        indexValid_ = false;
+        if (at_ == At::Found) {
+            at_ = At::Read;
+            index_ = int(rows_.size() - 1);
+        }
+    }
+    placeAppended();
+    self->watch(false);
+}
+
+void Recordset::placeAppended() const
+{
+    if (appended_.isEmpty())
+        return;
+    const int base = int(rows_.size());
+    rows_ += appended_;
+    appended_.clear();
+    indexValid_ = false;
+    if (at_ == At::Appended) {
+        at_ = At::Read;
+        index_ += base;
+    }
+}
+
+bool Recordset::known(int index) const
+{
+    while (index >= rows_.size())
+        if (!readNext())
+            return index < rows_.size();
+    return true;
+}
+
+void Recordset::readAll() const
+{
+    while (readNext()) {
+    }
+}
+
+void Recordset::settleFound() const
+{
+    while (at_ == At::Found && readNext()) {
+    }
+}
+
+void Recordset::start() const
+{
+    if (at_ != At::Start)
+        return;
+    if (known(0)) {
+        at_ = At::Read;
+        index_ = 0;
+    } else {
+        at_ = At::Bof;
+    }
 }
 
 void Recordset::Requery()
 {
     dropEdit();
-    load();
+    reader_.reset();
+    rows_.clear();
+    appended_.clear();
+    found_.reset();
+    indexByKey_.clear();
+    indexValid_ = false;
+    complete_ = false;
+    reread_ = false;
+    matches_.clear();
+    matchesOf_.clear();
+    ownAppends_ = ownEdits_ = false;
+    at_ = At::Start;
+    index_ = 0;
+    currentDeleted_ = false;
+    openedAtWrite_ = LayerWriteCount();
+    watch(needsWatch());
 }
 
 std::unique_ptr<Recordset> Recordset::openChild(RecordsetType type)
@@ -185,6 +521,11 @@ std::unique_ptr<Recordset> Recordset::openChild(RecordsetType type)
         filters << filter_;
     const QString sort = sort_.trimmed().isEmpty() ? appliedSort_ : sort_;
     return std::unique_ptr<Recordset>(new Recordset(db_, plan_, type, filters, sort));
+}
+
+std::unique_ptr<Recordset> Recordset::ReopenOn(std::shared_ptr<Database> db) const
+{
+    return std::unique_ptr<Recordset>(new Recordset(std::move(db), plan_, type_, filters_, appliedSort_));
 }
 
 std::unique_ptr<Recordset> Recordset::OpenRecordset()
@@ -203,10 +544,12 @@ std::unique_ptr<Recordset> Recordset::OpenRecordset(RecordsetType type)
 
 int Recordset::FieldIndex(const QString& name) const
 {
+    if (const auto it = fieldByName_.constFind(name); it != fieldByName_.constEnd())
+        return *it;
     const QString folded = foldName(name);
     QVector<int> found;
     for (qsizetype i = 0; i < visible_.size(); ++i)
-        if (foldName(columns_[visible_[i]].name) == folded)
+        if (columns_[visible_[i]].folded == folded)
             found << int(i);
     if (found.isEmpty()) {
         // "table.column", or a bare column whose name the set qualified.
@@ -226,8 +569,10 @@ int Recordset::FieldIndex(const QString& name) const
         const Column& b = columns_[visible_[i]];
         return !a.originTable.isEmpty() && a.originTable == b.originTable && a.originColumn == b.originColumn;
     };
-    if (found.size() == 1 || (!found.isEmpty() && std::all_of(found.begin(), found.end(), sameOrigin)))
+    if (found.size() == 1 || (!found.isEmpty() && std::all_of(found.begin(), found.end(), sameOrigin))) {
+        fieldByName_.insert(name, found.first());
         return found.first();
+    }
     if (found.isEmpty())
         throw DbError(QStringLiteral("Item not found in this collection: %1").arg(name));
     throw DbError(QStringLiteral("The field name %1 is ambiguous; name it with its table").arg(name));
@@ -262,18 +607,14 @@ QVariant Recordset::Field(int index) const
     if (mode_ != EditMode::None)
         return buffer_[visible_[index]];
     requireCurrent();
-    return valueAt(rows_[pos_], visible_[index]);
+    return valueAt(*currentRow(), visible_[index]);
 }
 
 bool Recordset::FieldUpdatable(int index) const
 {
     if (index < 0 || index >= visible_.size() || !Updatable())
         return false;
-    const Column& c = columns_[visible_[index]];
-    if (c.originTable.isEmpty() || !keyColumn_.contains(c.originTable))
-        return false;
-    const TableInfo* table = db_->catalog().find(c.originTable);
-    const ColumnInfo* info = table ? table->column(c.originColumn) : nullptr;
+    const ColumnInfo* info = columns_[visible_[index]].info;
     if (!info)
         return false;
     return !info->counter || mode_ == EditMode::Add;
@@ -287,17 +628,36 @@ void Recordset::SetField(int index, const QVariant& value)
         throw DbError(QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
     if (!FieldUpdatable(index))
         throw DbError(QStringLiteral("Field '%1' cannot be updated.").arg(FieldName(index)));
-    const Column& c = columns_[visible_[index]];
-    const ColumnInfo* info = db_->catalog().find(c.originTable)->column(c.originColumn);
+    const ColumnInfo* info = columns_[visible_[index]].info;
     buffer_[visible_[index]] = readValue(info->kind, storageValue(*info, value));
     changed_[visible_[index]] = true;
 }
 
 // ---- position -------------------------------------------------------------
 
+const Recordset::Row* Recordset::currentRow() const
+{
+    switch (at_) {
+    case At::Read:
+        return index_ >= 0 && index_ < rows_.size() ? &rows_[index_] : nullptr;
+    case At::Appended:
+        return index_ >= 0 && index_ < appended_.size() ? &appended_[index_] : nullptr;
+    case At::Found:
+        return found_ ? &*found_ : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+Recordset::Row* Recordset::currentRow()
+{
+    return const_cast<Row*>(std::as_const(*this).currentRow());
+}
+
 bool Recordset::hasCurrent() const
 {
-    return !currentDeleted_ && pos_ >= 0 && pos_ < rows_.size();
+    start();
+    return !currentDeleted_ && currentRow() != nullptr;
 }
 
 void Recordset::requireCurrent() const
@@ -320,31 +680,82 @@ void Recordset::dropEdit()
     changed_.clear();
 }
 
+void Recordset::moveTo(At at, int index) const
+{
+    at_ = at;
+    index_ = index;
+}
+
+// The place of the current row in the order, reading as far as it takes:
+// -1 before the first row, the number of rows after the last.
+int Recordset::position() const
+{
+    start();
+    if (at_ == At::Found)
+        settleFound();
+    if (at_ == At::Appended)
+        readAll();
+    switch (at_) {
+    case At::Bof:
+        return -1;
+    case At::Eof:
+        readAll();
+        return int(rows_.size());
+    default:
+        return index_;
+    }
+}
+
+bool Recordset::emptySet() const
+{
+    return !known(0) && appended_.isEmpty() && !found_;
+}
+
 bool Recordset::AtEOF() const
 {
-    return rows_.isEmpty() || pos_ >= rows_.size();
+    start();
+    if (emptySet())
+        return true;
+    switch (at_) {
+    case At::Eof:
+        return true;
+    case At::Read:
+        return !known(index_);
+    case At::Appended:
+        return index_ >= appended_.size();
+    default:
+        return false;
+    }
 }
 
 bool Recordset::AtBOF() const
 {
-    return rows_.isEmpty() || pos_ < 0;
+    start();
+    return emptySet() || at_ == At::Bof;
+}
+
+int Recordset::RecordCount() const
+{
+    readAll();
+    return int(rows_.size());
 }
 
 void Recordset::MoveFirst()
 {
-    if (rows_.isEmpty())
+    if (!known(0))
         noCurrentRecord();
     dropEdit();
-    pos_ = 0;
+    moveTo(At::Read, 0);
     currentDeleted_ = false;
 }
 
 void Recordset::MoveLast()
 {
+    readAll();
     if (rows_.isEmpty())
         noCurrentRecord();
     dropEdit();
-    pos_ = int(rows_.size()) - 1;
+    moveTo(At::Read, int(rows_.size()) - 1);
     currentDeleted_ = false;
 }
 
@@ -354,10 +765,35 @@ void Recordset::MoveNext()
     if (AtEOF() && !currentDeleted_)
         noCurrentRecord();
     dropEdit();
-    if (currentDeleted_)
-        currentDeleted_ = false; // the row after the deleted one is already at pos_
-    else
-        ++pos_;
+    if (at_ == At::Found)
+        settleFound();
+    const bool deleted = currentDeleted_;
+    currentDeleted_ = false;
+    switch (at_) {
+    case At::Bof:
+        if (known(0))
+            moveTo(At::Read, 0);
+        else
+            moveTo(At::Eof, 0);
+        return;
+    case At::Appended: {
+        const int next = deleted ? index_ : index_ + 1;
+        moveTo(next < appended_.size() ? At::Appended : At::Eof, next);
+        return;
+    }
+    case At::Read: {
+        const int next = deleted ? index_ : index_ + 1;
+        // Reading on may place appended rows after the others, the current one included.
+        if (known(next))
+            moveTo(At::Read, next);
+        else
+            moveTo(At::Eof, 0);
+        return;
+    }
+    default:
+        moveTo(At::Eof, 0);
+        return;
+    }
 }
 
 void Recordset::MovePrevious()
@@ -366,7 +802,11 @@ void Recordset::MovePrevious()
         noCurrentRecord();
     dropEdit();
     currentDeleted_ = false;
-    --pos_;
+    const int pos = position();
+    if (pos - 1 < 0)
+        moveTo(At::Bof, 0);
+    else
+        moveTo(At::Read, pos - 1);
 }
 
 void Recordset::Move(int rows)
@@ -376,42 +816,64 @@ void Recordset::Move(int rows)
     if ((rows > 0 && AtEOF()) || (rows < 0 && AtBOF()))
         noCurrentRecord();
     dropEdit();
-    int target = pos_ + rows;
+    const int pos = position();
+    int target = pos + rows;
     if (currentDeleted_ && rows > 0)
         --target;
     currentDeleted_ = false;
-    pos_ = std::clamp(target, -1, int(rows_.size()));
+    if (target < 0)
+        moveTo(At::Bof, 0);
+    else if (known(target))
+        moveTo(At::Read, target);
+    else
+        moveTo(At::Eof, 0);
 }
 
 int Recordset::AbsolutePosition() const
 {
-    return hasCurrent() ? pos_ : -1;
+    return hasCurrent() ? position() : -1;
 }
 
 void Recordset::SetAbsolutePosition(int position)
 {
-    if (position < 0 || position >= rows_.size())
-        throw DbError(QStringLiteral("Invalid argument: position %1 of %2 rows").arg(position).arg(rows_.size()));
+    if (position < 0 || !known(position))
+        throw DbError(QStringLiteral("Invalid argument: position %1 of %2 rows").arg(position).arg(RecordCount()));
     dropEdit();
-    pos_ = position;
+    moveTo(At::Read, position);
     currentDeleted_ = false;
 }
 
 QString Recordset::Bookmark() const
 {
     requireCurrent();
-    return bookmarkOf(rows_[pos_]);
+    return bookmarkOf(*currentRow());
 }
 
 void Recordset::SetBookmark(const QString& bookmark)
 {
-    for (qsizetype i = 0; i < rows_.size(); ++i) {
-        if (bookmarkOf(rows_[i]) == bookmark) {
-            dropEdit();
-            pos_ = int(i);
-            currentDeleted_ = false;
-            return;
+    const auto go = [&](At at, int index) {
+        dropEdit();
+        moveTo(at, index);
+        currentDeleted_ = false;
+    };
+    start();
+    for (int pass = 0; pass < 2; ++pass) {
+        if (!bookmarkKeys_.isEmpty() && bookmark.startsWith(QLatin1Char('k'))) {
+            if (const int i = indexOfKey(bookmark); i >= 0)
+                return go(At::Read, i);
+            for (qsizetype i = 0; i < appended_.size(); ++i)
+                if (keyOf(appended_[i]) == bookmark)
+                    return go(At::Appended, int(i));
+            if (found_ && keyOf(*found_) == bookmark)
+                return go(At::Found, 0);
+        } else if (bookmarkKeys_.isEmpty()) {
+            for (qsizetype i = 0; i < rows_.size(); ++i)
+                if (bookmarkOf(rows_[i]) == bookmark)
+                    return go(At::Read, int(i));
         }
+        if (complete_)
+            break;
+        readAll();
     }
     throw DbError(QStringLiteral("Not a valid bookmark."));
 }
@@ -423,13 +885,17 @@ QString Recordset::LastModified() const
     return lastModified_;
 }
 
-void Recordset::find(const QString& text, int start, int step)
+// ---- finding --------------------------------------------------------------
+
+void Recordset::findInMemory(const QString& text, int start, int step)
 {
     const Criteria criteria(text, [this](const QString& name) { return resolveField(name); });
-    for (int i = start; i >= 0 && i < rows_.size(); i += step) {
+    if (step < 0)
+        readAll();
+    for (int i = start; i >= 0 && known(i); i += step) {
         if (criteria.matches([&](int c) { return valueAt(rows_[i], c); })) {
             dropEdit();
-            pos_ = i;
+            moveTo(At::Read, i);
             currentDeleted_ = false;
             noMatch_ = false;
             return;
@@ -438,10 +904,128 @@ void Recordset::find(const QString& text, int start, int step)
     noMatch_ = true;
 }
 
-void Recordset::FindFirst(const QString& criteria) { find(criteria, 0, 1); }
-void Recordset::FindLast(const QString& criteria) { find(criteria, int(rows_.size()) - 1, -1); }
-void Recordset::FindNext(const QString& criteria) { find(criteria, currentDeleted_ ? pos_ : pos_ + 1, 1); }
-void Recordset::FindPrevious(const QString& criteria) { find(criteria, pos_ - 1, -1); }
+// A criterion said in SQL finds its row without reading the rows before it.
+// Possible while the set's order is the statement's own and nothing this set
+// did has moved a row out of it. False when the criterion must be searched
+// in memory; the find is then not done.
+bool Recordset::findInSql(const QString& text, int direction, bool fromStart)
+{
+    if (!narrowable() || memoryFilters_ || ownAppends_ || (ownEdits_ && !plainTable_) || currentDeleted_)
+        return false;
+    // A snapshot shows the rows as they were when it opened.
+    if (type_ == RecordsetType::Snapshot && LayerWriteCount() != openedAtWrite_)
+        return false;
+    const Criteria criteria(text, [this](const QString& name) { return resolveField(name); });
+    const std::optional<SqlCondition> condition = criteria.toSql([this](int column) { return fieldSql(column); });
+    if (!condition)
+        return false;
+    QStringList conditions = conditions_;
+    conditions << condition->sql;
+    QVector<QVariant> parameters = conditionParameters_;
+    parameters += condition->parameters;
+    const QString sql = narrowedStatement(conditions, leadingOrder_);
+
+    const auto place = [&](const Row& row) {
+        dropEdit();
+        currentDeleted_ = false;
+        noMatch_ = false;
+        const int i = indexOfKey(keyOf(row));
+        if (i >= 0) {
+            moveTo(At::Read, i);
+            return;
+        }
+        found_ = row;
+        found_->serial = ++serial_;
+        moveTo(At::Found, 0);
+    };
+
+    try {
+        if (fromStart && direction > 0) {
+            SqlStatement statement(db_->statements(), sql + QStringLiteral(" LIMIT 1"));
+            for (qsizetype i = 0; i < parameters.size(); ++i)
+                statement.bind(int(i + 1), parameters[i]);
+            bool found = false;
+            const PackedRow row = onlyRow(statement, &found);
+            if (!found)
+                noMatch_ = true;
+            else
+                place(Row{row, 0});
+            return true;
+        }
+        // FindNext, FindPrevious, FindLast walk the rows the criterion finds.
+        if (matchesOf_ != text || matchesAtWrite_ != LayerWriteCount()) {
+            matches_.clear();
+            matchIndex_.clear();
+            SqlStatement statement(db_->statements(), sql);
+            for (qsizetype i = 0; i < parameters.size(); ++i)
+                statement.bind(int(i + 1), parameters[i]);
+            while (statement.step()) {
+                matches_.push_back(Row{PackedRow::fromStatement(statement.handle()), 0});
+                matchIndex_.insert(keyOf(matches_.last()), int(matches_.size() - 1));
+            }
+            matchesOf_ = text;
+            matchesAtWrite_ = LayerWriteCount();
+        }
+    } catch (const DbError&) {
+        return false;
+    }
+    int next = -1;
+    if (fromStart) {
+        next = int(matches_.size()) - 1; // FindLast
+    } else {
+        start();
+        if (at_ == At::Bof) {
+            next = direction > 0 ? 0 : -1;
+        } else if (at_ == At::Eof) {
+            if (direction > 0)
+                next = -1;
+            else
+                next = int(matches_.size()) - 1;
+        } else {
+            const Row* current = currentRow();
+            const int here = current ? matchIndex_.value(keyOf(*current), -2) : -2;
+            if (here == -2)
+                return false; // the current row is not one the criterion finds: by position
+            next = here + direction;
+        }
+    }
+    if (next < 0 || next >= matches_.size()) {
+        noMatch_ = true;
+        return true;
+    }
+    place(matches_[next]);
+    return true;
+}
+
+void Recordset::FindFirst(const QString& criteria)
+{
+    if (!findInSql(criteria, 1, true))
+        findInMemory(criteria, 0, 1);
+}
+
+void Recordset::FindLast(const QString& criteria)
+{
+    if (!findInSql(criteria, -1, true)) {
+        readAll();
+        findInMemory(criteria, int(rows_.size()) - 1, -1);
+    }
+}
+
+void Recordset::FindNext(const QString& criteria)
+{
+    if (findInSql(criteria, 1, false))
+        return;
+    const int pos = position();
+    findInMemory(criteria, currentDeleted_ ? pos : pos + 1, 1);
+}
+
+void Recordset::FindPrevious(const QString& criteria)
+{
+    if (findInSql(criteria, -1, false))
+        return;
+    const int pos = position();
+    findInMemory(criteria, pos - 1, -1);
+}
 
 // ---- writing --------------------------------------------------------------
 
@@ -458,11 +1042,15 @@ void Recordset::Edit()
 {
     requireUpdatable();
     requireCurrent();
+    // A row found in SQL gets its place first when an edit could move it.
+    if (at_ == At::Found && !plainTable_)
+        settleFound();
     dropEdit();
     mode_ = EditMode::Edit;
+    const Row& row = *currentRow();
     buffer_.resize(columns_.size());
     for (int i = 0; i < columns_.size(); ++i)
-        buffer_[i] = valueAt(rows_[pos_], i);
+        buffer_[i] = valueAt(row, i);
     changed_ = QVector<bool>(columns_.size(), false);
 }
 
@@ -475,20 +1063,21 @@ void Recordset::Update()
 {
     if (mode_ == EditMode::None)
         throw DbError(QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
-    RowSavepoint savepoint(*db_);
+    // One statement is atomic by itself; several are kept together.
+    RowSavepoint savepoint(*db_, changedTables().size() > 1 || (mode_ == EditMode::Add && !plan_->joins.isEmpty()));
     if (mode_ == EditMode::Edit)
         storeEdit();
     else
         storeAppend();
     savepoint.commit();
     dropEdit();
+    matchesOf_.clear();
 }
 
 bool Recordset::isLookupTable(const QString& table) const
 {
-    const Catalog& catalog = db_->catalog();
     auto unique = [&](const QString& t, const QString& c) {
-        const TableInfo* info = catalog.find(t);
+        const TableInfo* info = catalog_->find(t);
         const ColumnInfo* column = info ? info->column(c) : nullptr;
         return column && column->unique;
     };
@@ -529,18 +1118,17 @@ bool Recordset::reread(const QHash<QString, QVariant>& keys, PackedRow* row)
                 tables << it.key();
     if (tables.isEmpty())
         return false;
+    tables.sort();
     QStringList conditions;
-    QVector<QVariant> parameters;
-    for (const QString& t : tables) {
+    for (const QString& t : tables)
         conditions << QStringLiteral("%1 IS ?").arg(quoteName(HiddenKeyPrefix + t));
-        parameters << keys.value(t);
-    }
-    const QString sql = QStringLiteral("SELECT * FROM (%1) WHERE %2").arg(plan_->sql, conditions.join(QLatin1String(" AND ")));
-    const QVector<Row> rows = readRows(sql, parameters, false);
-    if (rows.isEmpty())
-        return false;
-    *row = rows.first().values;
-    return true;
+    SqlStatement statement(db_->statements(), QStringLiteral("SELECT * FROM (%1) WHERE %2")
+                                                   .arg(plan_->sql, conditions.join(QLatin1String(" AND "))));
+    for (qsizetype i = 0; i < tables.size(); ++i)
+        statement.bind(int(i + 1), keys.value(tables[i]));
+    bool found = false;
+    *row = onlyRow(statement, &found);
+    return found;
 }
 
 // Whether an edit changed a column that a join condition of the set reads, so
@@ -562,7 +1150,7 @@ QStringList Recordset::changedTables() const
 {
     QStringList tables;
     for (qsizetype i = 0; i < columns_.size(); ++i)
-        if (changed_[i] && !tables.contains(columns_[i].originTable))
+        if (changed_.value(i) && !tables.contains(columns_[i].originTable))
             tables << columns_[i].originTable;
     return tables;
 }
@@ -577,12 +1165,12 @@ PackedRow Recordset::bufferedRow(const QHash<QString, QVariant>& keys) const
 
 void Recordset::storeEdit()
 {
-    const Catalog& catalog = db_->catalog();
+    Row& current = *currentRow();
     QHash<QString, QVariant> keys;
     for (auto it = keyColumn_.constBegin(); it != keyColumn_.constEnd(); ++it)
-        keys.insert(it.key(), valueAt(rows_[pos_], it.value()));
+        keys.insert(it.key(), valueAt(current, it.value()));
     for (const QString& t : changedTables()) {
-        const TableInfo* table = catalog.find(t);
+        const TableInfo* table = catalog_->find(t);
         const QVariant key = keys.value(t);
         if (isNull(key))
             throw DbError(QStringLiteral("The record has no row of %1 to change.").arg(t));
@@ -597,9 +1185,9 @@ void Recordset::storeEdit()
             if (columns_[i].originColumn == table->keyColumn)
                 newKey = buffer_[i];
         }
-        SqlStatement update(db_->handle(), QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                               .arg(quoteName(t), assignments.join(QLatin1String(", ")),
-                                                    quoteName(table->keyColumn)));
+        SqlStatement update(db_->statements(), QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                                    .arg(quoteName(t), assignments.join(QLatin1String(", ")),
+                                                         quoteName(table->keyColumn)));
         for (qsizetype i = 0; i < values.size(); ++i)
             update.bind(int(i + 1), values[i]);
         update.bind(int(values.size() + 1), key);
@@ -613,13 +1201,17 @@ void Recordset::storeEdit()
     PackedRow stored;
     if (!joinsDependOnChanges() || !reread(keys, &stored))
         stored = bufferedRow(keys);
-    rows_[pos_].values = stored;
-    lastModified_ = bookmarkOf(rows_[pos_]);
+    // The row keeps its bookmark when its keys stay; the index follows a changed key.
+    const QString before = keyOf(current);
+    current.values = stored;
+    if (keyOf(current) != before)
+        indexValid_ = false;
+    lastModified_ = bookmarkOf(current);
+    ownEdits_ = true;
 }
 
 void Recordset::storeAppend()
 {
-    const Catalog& catalog = db_->catalog();
     QStringList tables = changedTables();
     if (tables.isEmpty()) {
         if (!plan_->isTable || keyColumn_.isEmpty())
@@ -635,7 +1227,7 @@ void Recordset::storeAppend()
             known[columns_[i].originTable].insert(columns_[i].originColumn, buffer_[i]);
     QHash<QString, QVariant> keys;
     for (const QString& t : tables) {
-        const TableInfo* table = catalog.find(t);
+        const TableInfo* table = catalog_->find(t);
         QHash<QString, QVariant>& own = known[t];
         for (const JoinEquality& j : plan_->joins) {
             if (j.leftTable == t && j.rightTable != t && !own.contains(j.leftColumn)
@@ -645,10 +1237,14 @@ void Recordset::storeAppend()
                 && known.value(j.leftTable).contains(j.leftColumn))
                 own.insert(j.rightColumn, known.value(j.leftTable).value(j.leftColumn));
         }
+        // Columns in the table's order, so that one kind of append is one statement text.
         QStringList names, marks;
         QVector<QVariant> values;
-        for (auto it = own.constBegin(); it != own.constEnd(); ++it) {
-            names << quoteName(it.key());
+        for (const ColumnInfo& c : table->columns) {
+            const auto it = own.constFind(c.name);
+            if (it == own.constEnd())
+                continue;
+            names << quoteName(c.name);
             marks << QStringLiteral("?");
             values << it.value();
         }
@@ -657,7 +1253,7 @@ void Recordset::storeAppend()
                                 : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                       .arg(quoteName(t), names.join(QLatin1String(", ")),
                                            marks.join(QLatin1String(", ")));
-        SqlStatement insert(db_->handle(), sql);
+        SqlStatement insert(db_->statements(), sql);
         for (qsizetype i = 0; i < values.size(); ++i)
             insert.bind(int(i + 1), values[i]);
         insert.step();
@@ -673,10 +1269,19 @@ void Recordset::storeAppend()
     PackedRow stored;
     if (!reread(keys, &stored))
         stored = bufferedRow(keys);
-    rows_.push_back(Row{stored, ++serial_});
-    pos_ = int(rows_.size()) - 1;
+    const Row row{stored, ++serial_};
     currentDeleted_ = false;
-    lastModified_ = bookmarkOf(rows_.last());
+    if (complete_) {
+        rows_.push_back(row);
+        if (indexValid_)
+            indexByKey_.insert(keyOf(row), int(rows_.size() - 1));
+        moveTo(At::Read, int(rows_.size()) - 1);
+    } else {
+        appended_.push_back(row);
+        moveTo(At::Appended, int(appended_.size()) - 1);
+    }
+    lastModified_ = bookmarkOf(row);
+    ownAppends_ = true;
 }
 
 void Recordset::Delete()
@@ -684,24 +1289,36 @@ void Recordset::Delete()
     requireUpdatable();
     requireCurrent();
     dropEdit();
-    const Catalog& catalog = db_->catalog();
+    // A deleted row keeps its place until the next move: it needs one.
+    if (at_ == At::Found)
+        settleFound();
+    const Row& row = *currentRow();
     QStringList tables;
     for (const QString& t : ownTables())
-        if (!isNull(valueAt(rows_[pos_], keyColumn_.value(t))))
+        if (!isNull(valueAt(row, keyColumn_.value(t))))
             tables << t;
     if (tables.isEmpty())
         throw DbError(QStringLiteral("The record has no row that could be deleted."));
-    RowSavepoint savepoint(*db_);
-    for (const QString& t : tables) {
-        const TableInfo* table = catalog.find(t);
-        SqlStatement remove(db_->handle(), QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                                               .arg(quoteName(t), quoteName(table->keyColumn)));
-        remove.bind(1, valueAt(rows_[pos_], keyColumn_.value(t)));
+    QVector<QVariant> keys;
+    for (const QString& t : tables)
+        keys << valueAt(row, keyColumn_.value(t));
+    RowSavepoint savepoint(*db_, tables.size() > 1);
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        const TableInfo* table = catalog_->find(tables[i]);
+        SqlStatement remove(db_->statements(), QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                                                    .arg(quoteName(tables[i]), quoteName(table->keyColumn)));
+        remove.bind(1, keys[i]);
         remove.step();
     }
     savepoint.commit();
-    rows_.removeAt(pos_);
+    if (at_ == At::Appended) {
+        appended_.removeAt(index_);
+    } else {
+        rows_.removeAt(index_);
+        indexValid_ = false;
+    }
     currentDeleted_ = true;
+    matchesOf_.clear();
 }
 
 }

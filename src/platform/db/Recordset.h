@@ -1,8 +1,20 @@
 #pragma once
-// A set of rows read from a table, a saved query or a statement. The rows are
-// read when the set opens, so a set holds no lock on the file: a Snapshot
-// never sees later changes; a Dynaset or Table set sees its own appends,
-// edits and deletes (each written at once) and everything else after Requery.
+// A set of rows read from a table, a saved query or a statement.
+//
+// Reading: a set reads its rows as they are reached, not when it opens: the
+// first move, field or count reads the first row, a move on reads the next,
+// RecordCount and MoveLast read them all (so the count is always exact). A
+// FindFirst, a Filter or a Sort is said in SQL where it can be (the table's
+// rows, or a statement of base rows in an order of its own; see Criteria for
+// the criteria that can), so that a look-up in a large table reads the row
+// it finds and nothing else; any other is carried out on the rows read.
+//
+// What a set sees: a Snapshot, and a set whose rows are not base rows (an
+// aggregate), never sees later changes: before anything is written through
+// the layer it reads whatever rows it has not read yet. A Dynaset or Table
+// set sees its own appends, edits and deletes at once (each is written at
+// once); rows it has not reached yet it reads as they are then stored, the
+// others only after Requery.
 //
 // Current row and ends: a set without rows is at BOF and EOF at once; moving
 // past the last row gives EOF, before the first BOF; MoveNext at EOF,
@@ -31,9 +43,11 @@
 //
 // Fields are found by name without case and width ("優p" finds 優Ｐ); when
 // two columns of a statement share a name they are named "table.column"
-// ("マーク.試合ID"), as the original engine named them.
+// ("マーク.試合ID"), as the original engine named them. A field is reached at
+// once by position; a name is matched once per set and spelling.
 #include "platform/db/Catalog.h"
 #include "platform/db/PackedRow.h"
+#include "platform/db/SqlDialect.h"
 
 #include <QHash>
 #include <QString>
@@ -42,17 +56,25 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 namespace dao {
 
 class Database;
+class Criteria;
+class SqlStatement;
+struct FieldSql;
 
 // What a set reads: the statement and what is known of its joins.
 struct SourcePlan {
     QString description;          // the source as given, for messages
     QString sql;                  // with the hidden key columns when the rows are base rows
     bool isTable = false;
+    QString table;                // isTable: the table's name
     QVector<JoinEquality> joins;
+    // A statement of base rows in an order of its own: how narrowed and
+    // re-sorted forms of it are written (tables are written from `table`).
+    NarrowingParts narrowing;
 };
 
 enum class RecordsetType { Table, Dynaset, Snapshot };
@@ -74,7 +96,7 @@ public:
     void Move(int rows); // relative to the current row; stops at BOF or EOF
     bool AtEOF() const;
     bool AtBOF() const;
-    int RecordCount() const { return int(rows_.size()); }
+    int RecordCount() const; // reads every row
     // 0-based position of the current row, -1 without one.
     int AbsolutePosition() const;
     void SetAbsolutePosition(int position);
@@ -99,6 +121,10 @@ public:
     std::unique_ptr<Recordset> OpenRecordset(RecordsetType type);
     // Reads the rows again; the first row becomes current.
     void Requery();
+    // The same set (source, filters, sort, type) opened again on another
+    // connection to the file, its rows read anew: after the file was replaced
+    // by the database maintenance, this set's connection still reads the old one.
+    std::unique_ptr<Recordset> ReopenOn(std::shared_ptr<Database> db) const;
 
     int FieldCount() const { return int(visible_.size()); }
     QString FieldName(int index) const;
@@ -121,29 +147,66 @@ private:
     friend class Database;
     struct Column {
         QString name;          // as the set names it
+        QString folded;        // the name folded for matching
         QString originTable;   // the base table and column it comes from, empty for an expression
         QString originColumn;
         ColumnKind kind = ColumnKind::Any;
         QString keyTable;      // hidden key column: the table whose key it carries
+        const ColumnInfo* info = nullptr; // the base column, when the set can write it
     };
     struct Row {
         PackedRow values; // every result column, hidden keys included
         qint64 serial = 0;
     };
+    // Where the current row is: a row read in order, a row appended while
+    // the set was not read to its end (after all others), or a row found by
+    // a criterion in SQL whose place in the order is not known yet.
+    enum class At { Start, Bof, Read, Appended, Found, Eof };
+    class Reader;
+    class WriteWatch;
 
     Recordset(std::shared_ptr<Database> db, std::shared_ptr<const SourcePlan> plan, RecordsetType type,
               QStringList filters, QString sort);
-    void load();
-    QVector<Row> readRows(const QString& sql, const QVector<QVariant>& parameters, bool describe);
+
+    // ---- reading
+    void describe(SqlStatement& statement);
+    void prepareReading();
+    bool readNext() const;                 // one more row in order; false at the end
+    bool readOne();                        // the statement's next row of the set, into rows_
+    bool filtersMatch(const Row& row) const;
+    void finishReading() const;
+    bool known(int index) const;           // reads until the row at index is read, or the end
+    void readAll() const;
+    void placeAppended() const;            // at the end: appended rows become rows read
+    void start() const;                    // the first row becomes current, when nothing has moved yet
+    void releaseReader();                  // a write is coming: finish or drop the statement
+    bool needsWatch() const;
+    void watch(bool on);
+    void settleFound() const;              // a found row gets its place in the order
+    int position() const;                  // of the current row, reading as far as needed
+    bool emptySet() const;
+    const Row* currentRow() const;
+    Row* currentRow();
     QString bookmarkOf(const Row& row) const;
+    QString keyOf(const Row& row) const;   // empty for rows without base rows
+    int indexOfKey(const QString& key) const;
     QVariant valueAt(const Row& row, int column) const;
     void requireCurrent() const;
     void requireUpdatable() const;
     bool hasCurrent() const;
     void dropEdit();
+    void moveTo(At at, int index) const;
     int resolveField(const QString& name) const; // position among all result columns
-    void find(const QString& criteria, int start, int step);
+
+    // ---- finding and narrowing in SQL
+    bool narrowable() const;               // finds and children may be said in SQL
+    std::optional<FieldSql> fieldSql(int column) const;
+    QString narrowedStatement(const QStringList& conditions, const QString& leadingOrder) const;
+    bool findInSql(const QString& criteria, int direction, bool fromStart);
+    void findInMemory(const QString& criteria, int start, int step);
     std::unique_ptr<Recordset> openChild(RecordsetType type);
+
+    // ---- writing
     bool reread(const QHash<QString, QVariant>& keys, PackedRow* row);
     bool joinsDependOnChanges() const;
     QStringList changedTables() const; // the base tables the pending edit gave a field
@@ -154,20 +217,49 @@ private:
     QStringList ownTables() const;
 
     std::shared_ptr<Database> db_;
+    std::shared_ptr<const Catalog> catalog_;
     std::shared_ptr<const SourcePlan> plan_;
     RecordsetType type_;
     QStringList filters_;  // applied to this set's rows, in order
     QString appliedSort_;  // applied to this set's rows
     QString filter_, sort_;
+    QString sql_;                  // what this set reads: the plan's statement, narrowed and sorted
+    QVector<QVariant> parameters_; // of sql_
+    QStringList conditions_;       // the filters said in SQL
+    QVector<QVariant> conditionParameters_;
+    QString leadingOrder_;         // the sort said in SQL
+    bool memoryFilters_ = false;   // filters_ and appliedSort_ are applied to the rows read
+    mutable QVector<std::shared_ptr<Criteria>> memoryCriteria_;
+    bool plainTable_ = false;      // a table's rows in stored order, nothing narrowed
 
     QVector<Column> columns_;          // every result column
     QVector<int> visible_;             // positions of the visible columns
     QHash<QString, int> keyColumn_;    // base table -> position of its hidden key
     QVector<int> bookmarkKeys_;        // hidden keys in the order bookmarks write them
-    QVector<Row> rows_;
-    qint64 serial_ = 0;
+    mutable QHash<QString, int> fieldByName_; // names as asked for -> visible index
 
-    int pos_ = -1;                 // -1 BOF, rows_.size() EOF
+    // The rows read so far, in order; the end is reached when `complete_`.
+    mutable QVector<Row> rows_;
+    mutable bool complete_ = false;
+    mutable std::unique_ptr<Reader> reader_;
+    mutable bool reread_ = false;               // the statement was let go: skip the rows read
+    mutable QHash<QString, int> indexByKey_;    // of rows_, built when needed
+    mutable bool indexValid_ = false;
+    mutable QVector<Row> appended_;             // appended before the end was reached
+    mutable std::optional<Row> found_;          // found in SQL, not yet in rows_
+    mutable qint64 serial_ = 0;
+    std::unique_ptr<WriteWatch> watch_;
+    quint64 openedAtWrite_ = 0;                 // the write count when the set was opened or re-read
+    bool ownAppends_ = false, ownEdits_ = false;
+
+    // Found rows of the last criterion found in SQL, in order, for FindNext.
+    QString matchesOf_;
+    quint64 matchesAtWrite_ = 0;
+    QVector<Row> matches_;
+    QHash<QString, int> matchIndex_;
+
+    mutable At at_ = At::Start;
+    mutable int index_ = 0;        // Read: index in rows_; Appended: in appended_
     bool currentDeleted_ = false;
     bool noMatch_ = false;
     QString lastModified_;

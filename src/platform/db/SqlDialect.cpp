@@ -1,6 +1,7 @@
 #include "platform/db/SqlDialect.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/JoinRewrite.h"
 #include "platform/db/NameFolding.h"
 #include "platform/db/SqlTokens.h"
 
@@ -390,6 +391,69 @@ SelectShape shapeOf(const QVector<Token>& t, const Catalog& catalog, qsizetype* 
     return shape;
 }
 
+// A FROM clause nested to the right becomes a chain from the left, when the
+// columns of the select list do not depend on the order of the joins.
+QVector<Token> chainNestedJoins(const QVector<Token>& t)
+{
+    const QVector<int> d = depths(t);
+    const SelectList list = readSelectList(t, d);
+    if (list.select != 0 || list.from >= t.size() || !t[list.from].isWord("FROM"))
+        return t;
+    if (findTopLevel(t, d, 0, {"UNION", "INTERSECT", "EXCEPT"}) >= 0)
+        return t;
+    for (const SelectList::Item& item : list.items)
+        if (item.end - item.begin == 1 && t[item.begin].isSymbol("*"))
+            return t;
+    qsizetype end = findTopLevel(t, d, list.from + 1, {"WHERE", "GROUP", "HAVING", "ORDER", "LIMIT", "WINDOW"});
+    if (end < 0)
+        end = t.size();
+    const QVector<Token> from = t.mid(list.from + 1, end - list.from - 1);
+    const QVector<Token> chained = chainJoins(from);
+    if (chained.size() == from.size() && std::equal(chained.begin(), chained.end(), from.begin(), [](const Token& a, const Token& b) {
+            return a.kind == b.kind && a.text == b.text;
+        }))
+        return t;
+    QVector<Token> out = t.mid(0, list.from + 1);
+    out += chained;
+    out += t.mid(end);
+    return out;
+}
+
+// The pieces of a select of base rows for its narrowed forms.
+NarrowingParts narrowingParts(const QVector<Token>& t, qsizetype fromIndex, const QString& keyColumns,
+                              const QStringList& keyTerms)
+{
+    NarrowingParts parts;
+    const QVector<int> d = depths(t);
+    if (findTopLevel(t, d, fromIndex, {"LIMIT", "OFFSET", "GROUP", "HAVING", "UNION", "INTERSECT", "EXCEPT"}) >= 0)
+        return parts;
+    qsizetype order = findTopLevel(t, d, fromIndex, {"ORDER"});
+    if (order < 0 || order + 1 >= t.size() || !t[order + 1].isWord("BY"))
+        return parts;
+    const qsizetype where = findTopLevel(t, d, fromIndex, {"WHERE"});
+    const qsizetype headEnd = where >= 0 ? where : order;
+    parts.selectFrom = render(t.mid(0, headEnd), fromIndex, keyColumns);
+    if (where >= 0)
+        parts.where = render(t.mid(where + 1, order - where - 1));
+    parts.order = render(t.mid(order + 2));
+    parts.keyOrder = keyTerms.join(QLatin1String(", "));
+    parts.possible = !parts.order.isEmpty() && !parts.keyOrder.isEmpty();
+    return parts;
+}
+
+}
+
+QString NarrowingParts::statement(const QString& condition, const QString& leadingOrder) const
+{
+    QString sql = selectFrom;
+    if (!where.isEmpty() && !condition.isEmpty())
+        sql += QStringLiteral(" WHERE (%1) AND (%2)").arg(where, condition);
+    else if (!where.isEmpty() || !condition.isEmpty())
+        sql += QStringLiteral(" WHERE ") + (where.isEmpty() ? condition : where);
+    sql += QStringLiteral(" ORDER BY ");
+    if (!leadingOrder.isEmpty())
+        sql += leadingOrder + QStringLiteral(", ");
+    return sql + order + QStringLiteral(", ") + keyOrder;
 }
 
 TranslatedStatement translateStatement(const QString& text, const Catalog& catalog)
@@ -424,6 +488,8 @@ TranslatedStatement translateStatement(const QString& text, const Catalog& catal
     if (result.kind == StatementKind::Select)
         t = substituteAliases(t, catalog);
     t = canonicalNames(t, catalog);
+    if (result.kind == StatementKind::Select)
+        t = chainNestedJoins(t);
     result.sql = render(t);
     if (result.kind != StatementKind::Select)
         return result;
@@ -432,15 +498,19 @@ TranslatedStatement translateStatement(const QString& text, const Catalog& catal
     result.shape = shapeOf(t, catalog, &fromIndex);
     if (result.shape.rowsAreBaseRows && fromIndex > 0) {
         QString keys;
+        QStringList keyTerms;
         for (const QString& name : result.shape.fromTables) {
             const TableInfo* table = catalog.find(name);
             if (!table || table->isView || keys.contains(quoteName(HiddenKeyPrefix + name)))
                 continue;
             keys += QStringLiteral(", %1.%2 AS %3")
                         .arg(quoteName(name), quoteName(table->keyColumn), quoteName(HiddenKeyPrefix + name));
+            keyTerms << quoteName(name) + QLatin1Char('.') + quoteName(table->keyColumn);
         }
-        if (!keys.isEmpty())
+        if (!keys.isEmpty()) {
             result.sqlWithKeys = render(t, fromIndex, keys);
+            result.narrowing = narrowingParts(t, fromIndex, keys, keyTerms);
+        }
     }
     return result;
 }

@@ -10,6 +10,9 @@
 // - [..] and `..` are names, "..." and '...' are texts, #m/d/yyyy# a date;
 // - names are matched without case and width and written as the schema
 //   spells them; a trailing ";" is dropped.
+// - a nest of joins to the right (RIGHT JOIN (... INNER JOIN (...))) becomes
+//   the same join as a chain from the left (JoinRewrite), unless the select
+//   list holds a bare * (its columns follow the order of the joins).
 // Between ... And, inner, left and right joins and nested parentheses are
 // understood by SQLite as written.
 #include "platform/db/Catalog.h"
@@ -32,6 +35,22 @@ struct SelectShape {
 
 enum class StatementKind { Select, Insert, Update, Delete, Other };
 
+// A select of base rows in an order of its own, cut into the pieces from
+// which a narrowed or re-sorted form of it is built: more conditions joined
+// to its own, sort terms put before its own, and its tables' keys after
+// them, so that rows equal in its order always come in one order (the same
+// in every narrowed form).
+struct NarrowingParts {
+    bool possible = false;  // base rows with keys, an ORDER BY, no LIMIT
+    QString selectFrom;     // SELECT ... FROM ..., with the hidden key columns
+    QString where;          // its own condition, empty when none
+    QString order;          // its own sort terms
+    QString keyOrder;       // its tables' keys, as sort terms
+    // The statement with the condition joined to its own and the sort terms
+    // put before its own (either may be empty).
+    QString statement(const QString& condition = QString(), const QString& leadingOrder = QString()) const;
+};
+
 struct TranslatedStatement {
     StatementKind kind = StatementKind::Other;
     QString sql;
@@ -39,6 +58,7 @@ struct TranslatedStatement {
     // key column of every table of its FROM clause added to the select list.
     QString sqlWithKeys;
     SelectShape shape;
+    NarrowingParts narrowing;
 };
 
 TranslatedStatement translateStatement(const QString& text, const Catalog& catalog);

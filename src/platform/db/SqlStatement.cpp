@@ -5,14 +5,46 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QVector>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace dao {
 
 namespace {
+
 QString text(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
+
+sqlite3_stmt* prepare(sqlite3* db, const QString& sql, unsigned flags)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    const char* tail = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), flags, &stmt, &tail) != SQLITE_OK) {
+        const QString message = engineMessage(db);
+        sqlite3_finalize(stmt);
+        throw DbError(QStringLiteral("%1 [%2]").arg(message, sql));
+    }
+    if (!stmt)
+        throw DbError(QStringLiteral("empty statement [%1]").arg(sql));
+    for (; tail && *tail; ++tail) {
+        if (*tail != ' ' && *tail != '\t' && *tail != '\r' && *tail != '\n' && *tail != ';') {
+            sqlite3_finalize(stmt);
+            throw DbError(QStringLiteral("text after the end of the statement [%1]").arg(sql));
+        }
+    }
+    return stmt;
+}
+
+// The program runs on one thread; so do the layer's connections.
+QVector<HeldCursor*>& heldCursors()
+{
+    static QVector<HeldCursor*> cursors;
+    return cursors;
+}
+
 }
 
 QString engineMessage(sqlite3* db)
@@ -20,30 +52,58 @@ QString engineMessage(sqlite3* db)
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+// ---- the cache -------------------------------------------------------------------
+
+StatementCache::~StatementCache()
+{
+    for (sqlite3_stmt* s : std::as_const(idle_))
+        sqlite3_finalize(s);
+}
+
+sqlite3_stmt* StatementCache::take(const QString& sql)
+{
+    const auto it = idle_.find(sql);
+    if (it != idle_.end()) {
+        sqlite3_stmt* s = it.value();
+        idle_.erase(it);
+        return s;
+    }
+    return prepare(db_, sql, SQLITE_PREPARE_PERSISTENT);
+}
+
+void StatementCache::give(const QString& sql, sqlite3_stmt* statement)
+{
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    // A connection runs a few dozen kinds of statement over and over; beyond
+    // that the oldest kinds are not worth keeping.
+    constexpr qsizetype Keep = 96;
+    if (idle_.size() >= Keep) {
+        for (sqlite3_stmt* s : std::as_const(idle_))
+            sqlite3_finalize(s);
+        idle_.clear();
+    }
+    idle_.insert(sql, statement);
+}
+
+// ---- statements ------------------------------------------------------------------
+
 SqlStatement::SqlStatement(sqlite3* db, const QString& sql) : db_(db), sql_(sql)
 {
-    const QByteArray utf8 = sql.toUtf8();
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt_, &tail) != SQLITE_OK) {
-        const QString message = engineMessage(db);
-        sqlite3_finalize(stmt_);
-        stmt_ = nullptr;
-        throw DbError(QStringLiteral("%1 [%2]").arg(message, sql));
-    }
-    if (!stmt_)
-        throw DbError(QStringLiteral("empty statement [%1]").arg(sql));
-    for (; tail && *tail; ++tail) {
-        if (*tail != ' ' && *tail != '\t' && *tail != '\r' && *tail != '\n' && *tail != ';') {
-            sqlite3_finalize(stmt_);
-            stmt_ = nullptr;
-            throw DbError(QStringLiteral("text after the end of the statement [%1]").arg(sql));
-        }
-    }
+    stmt_ = prepare(db, sql, 0);
+}
+
+SqlStatement::SqlStatement(StatementCache& cache, const QString& sql) : db_(cache.handle()), cache_(&cache), sql_(sql)
+{
+    stmt_ = cache.take(sql);
 }
 
 SqlStatement::~SqlStatement()
 {
-    sqlite3_finalize(stmt_);
+    if (cache_)
+        cache_->give(sql_, stmt_);
+    else
+        sqlite3_finalize(stmt_);
 }
 
 void SqlStatement::bind(int index, const QVariant& value)
@@ -81,6 +141,11 @@ void SqlStatement::bind(int index, const QVariant& value)
 
 bool SqlStatement::step()
 {
+    if (!started_) {
+        started_ = true;
+        if (!sqlite3_stmt_readonly(stmt_))
+            ReleaseHeldCursors();
+    }
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;
@@ -88,7 +153,14 @@ bool SqlStatement::step()
         return false;
     const QString message = engineMessage(db_);
     sqlite3_reset(stmt_);
+    started_ = false;
     throw DbError(QStringLiteral("%1 [%2]").arg(message, sql_));
+}
+
+void SqlStatement::reset()
+{
+    sqlite3_reset(stmt_);
+    started_ = false;
 }
 
 int SqlStatement::columnCount() const
@@ -122,5 +194,36 @@ QString SqlStatement::columnName(int column) const { return text(sqlite3_column_
 QString SqlStatement::originTable(int column) const { return text(sqlite3_column_table_name(stmt_, column)); }
 QString SqlStatement::originColumn(int column) const { return text(sqlite3_column_origin_name(stmt_, column)); }
 QString SqlStatement::declaredType(int column) const { return text(sqlite3_column_decltype(stmt_, column)); }
+
+// ---- held cursors ----------------------------------------------------------------
+
+HeldCursor::HeldCursor()
+{
+    heldCursors().push_back(this);
+}
+
+HeldCursor::~HeldCursor()
+{
+    heldCursors().removeOne(this);
+}
+
+namespace {
+quint64 writes = 0;
+}
+
+quint64 LayerWriteCount()
+{
+    return writes;
+}
+
+void ReleaseHeldCursors()
+{
+    ++writes;
+    // A copy: a holder may end while it lets go.
+    const QVector<HeldCursor*> cursors = heldCursors();
+    for (HeldCursor* c : cursors)
+        if (heldCursors().contains(c))
+            c->releaseCursor();
+}
 
 }

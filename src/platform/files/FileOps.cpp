@@ -5,6 +5,25 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// fsync of a file or folder by its path.
+bool syncPath(const QString& path, bool folder)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), folder ? (O_RDONLY | O_DIRECTORY) : O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+}
+
 bool FileOps::exists(const QString& name)
 {
     return PathLookup::exists(name);
@@ -53,6 +72,40 @@ bool FileOps::renameFile(const QString& from, const QString& to)
         return QFile::rename(source, targetInfo.path() + QLatin1Char('/') + spelled);
     }
     return QFile::rename(source, target);
+}
+
+bool FileOps::copyFile(const QString& from, const QString& to)
+{
+    const QString source = PathLookup::resolve(from);
+    const QString target = PathLookup::normalizeSeparators(to);
+    if (!QFileInfo(source).isFile() || PathLookup::exists(target))
+        return false;
+    if (!QFile::copy(source, target))
+        return false;
+    if (!syncPath(target, false)) {
+        QFile::remove(target);
+        return false;
+    }
+    return true;
+}
+
+bool FileOps::replaceFile(const QString& from, const QString& to)
+{
+    const QString source = PathLookup::resolve(from);
+    const QString target = pathForWriting(to);
+    if (!QFileInfo(source).isFile() || QFileInfo(target).isDir())
+        return false;
+    // rename() replaces the target atomically; QFile::rename refuses an existing target.
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0)
+        return false;
+    // The new name is on the disk only once the folder is.
+    syncPath(QFileInfo(target).absolutePath(), true);
+    return true;
+}
+
+bool FileOps::flushToDisk(const QString& name)
+{
+    return syncPath(PathLookup::resolve(name), false);
 }
 
 QString FileOps::joinPath(const QString& folder, const QString& name)

@@ -22,6 +22,16 @@ bool deleteFile(const QString& name);
 // already has the name `to`, or when the system refuses.
 bool renameFile(const QString& from, const QString& to);
 
+// Copies a file to `to`, which must not exist yet, and writes the copy
+// through to the disk; false on any failure (a partial copy is removed).
+bool copyFile(const QString& from, const QString& to);
+// Puts the file `from` in the place of `to` in one step of the file system:
+// an existing `to` is replaced, and at no moment is there no file named `to`.
+// Both must be in one folder. False when the system refuses (both stay).
+bool replaceFile(const QString& from, const QString& to);
+// Writes a file's data through to the disk; false when that fails.
+bool flushToDisk(const QString& name);
+
 // Folder and file name joined by one separator ("/" unless the folder
 // already ends with "/" or "\").
 QString joinPath(const QString& folder, const QString& name);

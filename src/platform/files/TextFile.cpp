@@ -106,8 +106,12 @@ bool TextFile::close()
     if (device_) {
         if (mode_ == Mode::Replace) {
             auto* save = static_cast<QSaveFile*>(device_.get());
-            if (failed_)
+            // The buffered rest is written here and checked: commit() would put
+            // a file in place whose last write was cut short (a full disk).
+            if (failed_ || !save->flush()) {
                 save->cancelWriting();
+                ok = false;
+            }
             ok = save->commit() && ok;
         } else {
             ok = device_->flush() && ok;

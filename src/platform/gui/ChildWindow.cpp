@@ -3,6 +3,8 @@
 #include "platform/text/NumberForms.h"
 #include "platform/text/Numbers.h"
 #include "platform/gui/MdiFrame.h"
+#include "platform/gui/UserInterface.h"
+#include "platform/settings/SettingLimits.h"
 #include "platform/settings/SettingsStore.h"
 
 #include <QAction>
@@ -194,14 +196,15 @@ void ChildWindow::RestorePosition()
     if (design_.positionPrefix.isEmpty())
         return;
     const QString fallback = NumberForms::plainSingle(design_.defaultPosition);
-    auto edge = [&](const char* suffix) {
+    auto edge = [&](const char* suffix, float screenExtent) {
         const QString text = SettingsStore::GetSetting(QStringLiteral("form"),
                                                        design_.positionPrefix + QLatin1String(suffix), fallback);
-        // Text edited outside the program that is no number counts as the default.
+        // Text edited outside the program that is no number counts as the default;
+        // an edge beyond the screen is brought back so that the window can be reached.
         const float value = Numbers::textToSingle(text).value_or(design_.defaultPosition);
-        return std::max(value, NearestEdge);
+        return SettingLimits::ChildEdge(value, NearestEdge, screenExtent);
     };
-    Move(edge("_Left"), edge("_Top"));
+    Move(edge("_Left", Ui::ScreenWidth()), edge("_Top", Ui::ScreenHeight()));
 }
 
 void ChildWindow::SavePosition()

@@ -72,8 +72,12 @@ QStringList Ui::NameFilters(const QString& filter)
     const QStringList parts = filter.split(QLatin1Char('|'));
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QStringList patterns;
-        for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             patterns << caseless(p.trimmed());
+            // Programs here carry no ".exe": a filter for programs shows every file.
+            if (p.trimmed().compare(QLatin1String("*.exe"), Qt::CaseInsensitive) == 0)
+                patterns << QStringLiteral("*");
+        }
         result << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return result;

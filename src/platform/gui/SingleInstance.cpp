@@ -2,8 +2,15 @@
 
 #include "platform/settings/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 QString SingleInstance::DefaultLockPath()
 {
@@ -12,26 +19,52 @@ QString SingleInstance::DefaultLockPath()
 
 SingleInstance::SingleInstance(QString lockPath) : path_(std::move(lockPath)) {}
 
+SingleInstance::~SingleInstance()
+{
+    Release();
+}
+
 bool SingleInstance::TryAcquire()
 {
     if (Held())
         return true;
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    lock_ = std::make_unique<QLockFile>(path_);
-    // Held for the whole run, so age never makes it stale; a dead owner does.
-    lock_->setStaleLockTime(0);
-    if (lock_->tryLock(0))
-        return true;
-    lock_.reset();
-    return false;
+    const QByteArray name = QFile::encodeName(path_);
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        state_ = Outcome::Unavailable;
+        return false;
+    }
+    int result;
+    do
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        state_ = errno == EWOULDBLOCK ? Outcome::HeldByAnother : Outcome::Unavailable;
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    state_ = Outcome::Acquired;
+    // For a person looking at the file: who holds it.
+    const QByteArray owner = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+    if (::ftruncate(fd_, 0) == 0) {
+        const ssize_t written = ::write(fd_, owner.constData(), size_t(owner.size()));
+        (void)written; // the lock holds without the note
+    }
+    return true;
 }
 
 void SingleInstance::Release()
 {
-    lock_.reset();
+    if (fd_ < 0)
+        return;
+    ::flock(fd_, LOCK_UN);
+    ::close(fd_);
+    fd_ = -1;
 }
 
 bool SingleInstance::Held() const
 {
-    return lock_ && lock_->isLocked();
+    return fd_ >= 0;
 }

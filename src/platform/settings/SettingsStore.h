@@ -3,6 +3,8 @@
 // compared without regard to case, every value text, every save written
 // through to the file at once. The file is an INI file in the per-user
 // configuration folder; values are kept exactly (leading blanks, line breaks).
+// The file is read once (again after setLocation) and kept in memory in step
+// with every save; only one copy of the program runs, so nothing else writes it.
 #include <QString>
 
 namespace SettingsStore {

@@ -79,9 +79,12 @@ QByteArray convert(iconv_t cd, const char* in, size_t inLeft, size_t skipAtError
             *lossless = false;
         size_t skip = skipAtError;
         if (skipAtError == 2 && inLeft >= 4) {
-            // A surrogate pair is one character: drop both halves.
-            const auto hi = static_cast<unsigned char>(inPtr[1]);
-            if (hi >= 0xD8 && hi <= 0xDB)
+            // A surrogate pair is one character: drop both halves. A high half
+            // without its low half is one broken character of its own, and
+            // the character after it keeps its place.
+            const auto first = static_cast<unsigned char>(inPtr[1]);
+            const auto second = static_cast<unsigned char>(inPtr[3]);
+            if (first >= 0xD8 && first <= 0xDB && second >= 0xDC && second <= 0xDF)
                 skip = 4;
         }
         if (skip > inLeft)
@@ -113,7 +116,10 @@ QString Cp932::decode(const QByteArray& bytes)
 bool Cp932::canEncode(const QString& text)
 {
     bool lossless = true;
-    convert(encoder().get(), reinterpret_cast<const char*>(text.utf16()),
-            static_cast<size_t>(text.size()) * 2, 2, QByteArray(1, Replacement), &lossless);
-    return lossless;
+    const QByteArray bytes = convert(encoder().get(), reinterpret_cast<const char*>(text.utf16()),
+                                     static_cast<size_t>(text.size()) * 2, 2, QByteArray(1, Replacement),
+                                     &lossless);
+    // Some characters are written as the code page's nearest one (¥ as 0x5C,
+    // 〜 as ～, − as －), which reads back as that other character.
+    return lossless && decode(bytes) == text;
 }

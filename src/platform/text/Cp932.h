@@ -8,12 +8,16 @@
 
 namespace Cp932 {
 // A character that code page 932 cannot hold is written as "?" (0x3F), so
-// that it stays visible and every other character keeps its place.
+// that it stays visible and every other character keeps its place; half a
+// surrogate pair is one such character.
 inline constexpr char Replacement = '?';
 
 QByteArray encode(const QString& text);
 // Bytes that are no valid code page 932 sequence become U+FFFD.
 QString decode(const QByteArray& bytes);
-// Whether the text survives encoding unchanged.
+// Whether the text comes back unchanged from encoding and decoding. A few
+// characters are written as the code page's nearest one (U+00A5 "¥" as 0x5C,
+// U+301C "〜" as "～", U+2212 "−" as "－") and read back as that one: they are
+// written so, as Windows writes them, but do not count as encodable.
 bool canEncode(const QString& text);
 }

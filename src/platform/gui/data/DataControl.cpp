@@ -12,12 +12,31 @@
 #include <algorithm>
 #include <climits>
 
+namespace {
+
+QList<DataControl*>& allControls()
+{
+    static QList<DataControl*> controls;
+    return controls;
+}
+
+}
+
 DataControl::DataControl(QObject* parent, const QString& name) : QObject(parent)
 {
     setObjectName(name);
+    allControls().append(this);
 }
 
-DataControl::~DataControl() = default;
+DataControl::~DataControl()
+{
+    allControls().removeAll(this);
+}
+
+QList<DataControl*> DataControl::All()
+{
+    return allControls();
+}
 
 dao::Recordset& DataControl::Recordset() const
 {
@@ -37,9 +56,11 @@ void DataControl::Refresh()
 
 void DataControl::open()
 {
-    rs_.reset();
-    db_ = dao::Database::Open(databaseName_);
-    rs_ = db_->OpenRecordset(recordSource_, type_);
+    // A source that cannot be opened leaves the rows shown before.
+    auto db = dao::Database::Open(databaseName_);
+    auto rs = db->OpenRecordset(recordSource_, type_);
+    rs_ = std::move(rs);
+    db_ = std::move(db);
     loadRows();
 }
 
@@ -375,6 +396,7 @@ void DataControl::UpdateRecord()
         CancelUpdate();
         return;
     }
+    Recordset();
     // The set's own edit is opened, filled and stored in one go; a refusal
     // leaves the change pending here for correction.
     QList<int> fields = pending_.keys();
@@ -435,6 +457,7 @@ void DataControl::CancelUpdate()
 
 void DataControl::Delete()
 {
+    Recordset();
     if (current_ < 0 || current_ >= rows_.size())
         throw dao::DbError(QStringLiteral("No current record."));
     mode_ = dao::EditMode::None;
@@ -463,6 +486,68 @@ void DataControl::DeleteRows(const QStringList& bookmarks)
             MoveTo(row);
         Delete();
     }
+}
+
+// ---- after the database file was replaced ------------------------------------------
+
+void DataControl::Reopen()
+{
+    if (!rs_)
+        return;
+    try {
+        auto db = dao::Database::Open(db_->Name());
+        rs_ = rs_->ReopenOn(db);
+        db_ = std::move(db);
+        rows_.clear();
+        bookmarks_.clear();
+        if (rs_->RecordCount() > 0) {
+            for (rs_->MoveFirst(); !rs_->AtEOF(); rs_->MoveNext()) {
+                rows_.push_back(readCurrent());
+                bookmarks_.push_back(rs_->Bookmark());
+            }
+        }
+    } catch (const dao::DbError&) {
+        rs_.reset();
+        db_.reset();
+        rows_.clear();
+        bookmarks_.clear();
+        mode_ = dao::EditMode::None;
+        pending_.clear();
+        current_ = -1;
+        emit RowsChanged();
+        showBound();
+        emit Reposition();
+        throw;
+    }
+    // The same rows as before: the current row stays where it was.
+    if (Adding())
+        current_ = int(rows_.size());
+    else if (current_ >= rows_.size())
+        current_ = int(rows_.size()) - 1;
+    positionSet();
+    emit RowsChanged();
+}
+
+bool DataControl::ReopenAll()
+{
+    QString failure;
+    QList<QPointer<DataControl>> controls;
+    for (DataControl* data : All())
+        controls << data;
+    for (const QPointer<DataControl>& data : std::as_const(controls)) {
+        if (!data)
+            continue;
+        try {
+            data->Reopen();
+        } catch (const dao::DbError& e) {
+            if (failure.isEmpty())
+                failure = e.message();
+        }
+    }
+    if (failure.isEmpty())
+        return true;
+    ReportDatabaseFailure(dao::DbError(failure));
+    return false;
 }
 
 // ---- bound text boxes ---------------------------------------------------------------

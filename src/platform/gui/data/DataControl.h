@@ -63,6 +63,8 @@ public:
 
     // ---- Opening and re-reading ---------------------------------------------
     // Opens the database and the source again; the first row becomes current.
+    // When the source cannot be opened (throws dao::DbError) the control keeps
+    // the rows it showed.
     void Refresh();
     // Reads the rows of the open source again; the first row becomes current.
     void Requery();
@@ -130,6 +132,21 @@ public:
     void Delete();
     // Deletes the stored rows with these bookmarks.
     void DeleteRows(const QStringList& bookmarks);
+
+    // ---- After the database file was replaced ---------------------------------
+    // The database maintenance puts a new file in the place of the database
+    // file; a connection opened before goes on with the old file. Reopen opens
+    // the set again (its source, filters and sort) on a new connection to the
+    // file and reads its rows, keeping the current row (by position) and a
+    // pending change; bound text boxes are not rewritten, so a window that
+    // wrote its own text into them keeps it. When the set cannot be opened
+    // again the control is closed (no rows) and the failure is thrown.
+    void Reopen();
+    // Reopens every open data control of the program; a failure is reported
+    // once and false returned.
+    static bool ReopenAll();
+    // Every data control of the program, open or not.
+    static QList<DataControl*> All();
 
     // ---- Bound text boxes -----------------------------------------------------
     void BindTextBox(QLineEdit* box, const QString& field, BindMode mode);

@@ -1,6 +1,9 @@
 #include "platform/gui/data/DataGrid.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/FieldValue.h"
+#include "platform/text/Format.h"
+#include "platform/text/NumberForms.h"
 #include "platform/gui/Twips.h"
 #include "platform/gui/data/DataControl.h"
 
@@ -63,6 +66,8 @@ public:
             return QVariant();
         if (role == Qt::DisplayRole || role == Qt::EditRole)
             return grid_->CellText(index.row(), index.column());
+        if (role == Qt::TextAlignmentRole && index.column() < grid_->columns_.size())
+            return int(grid_->columns_[index.column()].alignment);
         return QVariant();
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -170,6 +175,38 @@ void DataGrid::applyWidths()
             setColumnWidth(c, Twips::ToPixelsX(columns_[c].width));
 }
 
+void DataGrid::SetColumnFormat(int col, const QString& format)
+{
+    if (col < 0 || col >= columns_.size())
+        return;
+    columns_[col].format = format;
+    model_->reset();
+    syncFromData();
+}
+
+void DataGrid::SetColumnAlignment(int col, Qt::Alignment alignment)
+{
+    if (col < 0 || col >= columns_.size())
+        return;
+    columns_[col].alignment = alignment;
+    model_->reset();
+    syncFromData();
+}
+
+QString DataGrid::FormattedText(const QVariant& value, const QString& format)
+{
+    if (format.isEmpty() || !dao::isNumeric(value))
+        return DataControl::TextOf(value);
+    const double v = value.toDouble();
+    if (format.compare(QLatin1String("Percent"), Qt::CaseInsensitive) == 0)
+        return Format(v, QStringLiteral("0.00%"));
+    if (format.compare(QLatin1String("Fixed"), Qt::CaseInsensitive) == 0)
+        return Format(v, QStringLiteral("0.00"));
+    if (format.compare(QLatin1String("General Number"), Qt::CaseInsensitive) == 0)
+        return NumberForms::plain(v);
+    return DataControl::TextOf(value);
+}
+
 QString DataGrid::ColumnCaption(int col) const
 {
     return col >= 0 && col < columns_.size() ? columns_[col].caption : QString();
@@ -258,7 +295,7 @@ QString DataGrid::CellText(int line, int col) const
 {
     if (!data_ || line == AppendLine())
         return QString();
-    return DataControl::TextOf(data_->Value(line, fieldOf(col)));
+    return FormattedText(data_->Value(line, fieldOf(col)), columns_.value(col).format);
 }
 
 bool DataGrid::CellEditable(int line, int col) const
@@ -362,6 +399,10 @@ bool DataGrid::TypeIntoCell(int line, int col, const QString& text)
         return false;
     if (!ClickLine(line, col))
         return false;
+    int cancel = 0;
+    emit BeforeColUpdate(col, text, cancel);
+    if (cancel != 0)
+        return false;
     try {
         data_->SetValue(fieldOf(col), text);
     } catch (const dao::DbError& e) {
@@ -384,6 +425,16 @@ void DataGrid::DeleteSelectedRows()
     if (lines.isEmpty())
         return;
     try {
+        // Every row is asked first, so that a refusal deletes none of them.
+        for (int line : std::as_const(lines)) {
+            data_->MoveTo(line);
+            int cancel = 0;
+            emit BeforeDelete(cancel);
+            if (cancel != 0) {
+                clearSelection();
+                return;
+            }
+        }
         // From the last line up, so that the lines above keep their places.
         for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
             data_->MoveTo(*it);
@@ -401,6 +452,14 @@ void DataGrid::keyPressEvent(QKeyEvent* event)
         && !selectionModel()->selectedRows().isEmpty()) {
         if (allowDelete_)
             DeleteSelectedRows();
+        event->accept();
+        return;
+    }
+    // Escape outside a cell editor drops the pending change of the current
+    // row (a new row goes away), as the grid the program was written for did.
+    if (event->key() == Qt::Key_Escape && state() != QAbstractItemView::EditingState && data_
+        && data_->IsOpen() && (data_->DataChanged() || data_->Adding())) {
+        data_->CancelUpdate();
         event->accept();
         return;
     }

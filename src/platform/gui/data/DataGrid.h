@@ -12,8 +12,10 @@
 // - AllowAddNew: an append line ends the grid; typing into it starts a new row;
 // - AllowDelete: the rows selected through the record selectors are deleted
 //   with the Delete key.
+// Escape drops the pending change of the current row.
 #include <QString>
 #include <QTableView>
+#include <QVariant>
 #include <QVector>
 
 class DataControl;
@@ -31,6 +33,14 @@ public:
     // A column bound to a field; width in twips (0: the default width).
     void AddColumn(const QString& caption, const QString& field, double widthTwips = 0);
     int ColumnCount() const { return int(columns_.size()); }
+    // A column's number format: "Percent" (the value times 100 with two
+    // decimals and "%"), "Fixed" (two decimals), "General Number" (the
+    // number unchanged); empty, the default: the value as stored. Texts and
+    // Null are shown as they are.
+    void SetColumnFormat(int col, const QString& format);
+    void SetColumnAlignment(int col, Qt::Alignment alignment);
+    // A value as a column of that format shows it.
+    static QString FormattedText(const QVariant& value, const QString& format);
     QString ColumnCaption(int col) const;
     QString ColumnField(int col) const;
 
@@ -76,6 +86,14 @@ signals:
     // The current line or column changed; the previous ones are given.
     void RowColChange(int LastRow, int LastCol);
     void RowDblClick();
+    // Before a typed cell text becomes a pending change of its row (the line
+    // is current already); a handler that sets Cancel to non-zero refuses it
+    // and the cell keeps its value.
+    void BeforeColUpdate(int ColIndex, const QString& NewText, int& Cancel);
+    // Before selected rows are deleted, once for each of them with that row
+    // current; a handler that sets Cancel to non-zero refuses the deletion of
+    // every selected row.
+    void BeforeDelete(int& Cancel);
     // The input focus came into the grid from outside it.
     void GotFocus();
     // The input focus left the grid (and its cell editors).
@@ -91,6 +109,8 @@ private:
         QString caption;
         QString field;
         double width = 0;
+        QString format;
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
         bool locked = false;
     };
     void syncFromData();

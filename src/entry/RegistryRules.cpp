@@ -1,0 +1,24 @@
+#include "entry/RegistryRules.h"
+
+namespace RegistryRules {
+
+bool IsEverybodyRow(const QVariant& playerId)
+{
+    bool ok = false;
+    const qlonglong id = playerId.toLongLong(&ok);
+    return ok && id == EverybodyPlayerID;
+}
+
+bool IsProtectedField(const QString& field)
+{
+    return field.compare(QStringLiteral("選手ID"), Qt::CaseInsensitive) == 0
+           || field.compare(QStringLiteral("選手名"), Qt::CaseInsensitive) == 0;
+}
+
+QString EverybodyRowMessage()
+{
+    return QStringLiteral("選手ID 0 の「全　員」は全選手を表す行のため、\r\n"
+                          "選手IDと選手名の変更や削除はできません。");
+}
+
+}

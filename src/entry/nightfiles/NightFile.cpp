@@ -1,0 +1,292 @@
+#include "entry/nightfiles/NightFile.h"
+
+#include "platform/files/FileOps.h"
+#include "platform/files/TextFile.h"
+#include "platform/text/Format.h"
+#include "platform/text/Numbers.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <limits>
+
+namespace NightFiles {
+
+// ---- File names ----------------------------------------------------------
+
+QString BackupName(int year, int month, int day)
+{
+    return QStringLiteral("B_") + Format(double(year % 100), QStringLiteral("00"))
+           + Format(double(month * 100 + day), QStringLiteral("0000")) + QStringLiteral(".bup");
+}
+
+std::optional<QString> ExportName(const QString& answer)
+{
+    const QString number = Format(answer, QStringLiteral("000000")).left(6);
+    // The name must stay one file in the program folder, and one that the
+    // computers the file goes to can hold too.
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    if (number.contains(QStringLiteral("..")))
+        return std::nullopt;
+    for (QChar c : number)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || refused.contains(c))
+            return std::nullopt;
+    return QStringLiteral("B_") + number + QStringLiteral(".dat");
+}
+
+Layout LayoutOf(const QString& fileName)
+{
+    return fileName.right(3) == QStringLiteral("cdt") ? Layout::Cdt : Layout::Dat;
+}
+
+std::optional<QString> SetAside(const QString& path)
+{
+    const QFileInfo info(FileOps::resolve(path));
+    for (int n = 1; n <= 999; ++n) {
+        const QString aside = info.dir().filePath(
+            QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
+        if (FileOps::exists(aside))
+            continue;
+        if (!FileOps::renameFile(info.filePath(), aside))
+            return std::nullopt;
+        return QFileInfo(aside).fileName();
+    }
+    return std::nullopt;
+}
+
+// ---- Writing ---------------------------------------------------------------
+
+namespace {
+
+QString quoted(const QString& text)
+{
+    QString inner = text;
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+QString number(qint64 value) { return QString::number(value); }
+
+} // namespace
+
+QStringList NightLines()
+{
+    const int lastSlot = std::min<int>({LastSlot, int(SlotPlayerID.size()) - 1, int(SlotName.size()) - 1,
+                                        Sheet.lastSlot()});
+    const int lastGame = std::min<int>(MaxGame, Sheet.maxGame());
+    int players = 0;
+    for (int s = 0; s <= lastSlot; ++s)
+        if (SlotPlayerID[s] != -1)
+            ++players;
+
+    QStringList lines;
+    lines.reserve(2 + players * (5 + 117 * (lastGame + 1)));
+    lines << number(players) << number(lastGame + 1);
+    for (int s = 0; s <= lastSlot; ++s) {
+        if (SlotPlayerID[s] == -1)
+            continue;
+        lines << number(SlotPlayerID[s]) + QLatin1Char(',') + quoted(SlotName[s]);
+        lines << number(KaijoID) << number(SiaiYear) << number(SiaiMonth) << number(SiaiDay);
+        for (int g = 0; g <= lastGame; ++g) {
+            const SheetRec& r = Sheet(s, g);
+            for (int b = 0; b <= 20; ++b)
+                lines << quoted(r.BoxMark[b]) << number(r.BoxCode[b]) << number(r.BoxPins[b])
+                      << number(r.BoxKind[b]) << number(r.PinsLeft[b]);
+            for (int k = 0; k <= 11; ++k)
+                lines << number(r.FrameScore[k]);
+        }
+    }
+    return lines;
+}
+
+bool WriteLines(const QString& path, const QStringList& lines)
+{
+    TextFile file;
+    if (!file.open(path, TextFile::Mode::Replace))
+        return false;
+    for (const QString& line : lines)
+        if (!file.writeLine(line))
+            return false; // the unfinished file is discarded, the old one stays
+    return file.close();
+}
+
+bool WriteNight(const QString& path)
+{
+    return WriteLines(path, NightLines());
+}
+
+// ---- Reading ---------------------------------------------------------------
+
+namespace {
+
+// The items of a file in order: a comma or a line end ends an item, blanks
+// before an item are skipped, a text item runs from its opening quote to its
+// closing one (a doubled quote inside stands for one quote).
+class Items {
+public:
+    explicit Items(const QString& text) : s_(text) {}
+
+    // A quoted text item.
+    std::optional<QString> text()
+    {
+        skipBlanks();
+        if (pos_ >= s_.size() || s_[pos_] != QLatin1Char('"'))
+            return std::nullopt;
+        QString value;
+        for (++pos_;; ++pos_) {
+            if (pos_ >= s_.size() || isLineEnd(s_[pos_]))
+                return std::nullopt; // no closing quote on its line
+            if (s_[pos_] == QLatin1Char('"')) {
+                if (pos_ + 1 < s_.size() && s_[pos_ + 1] == QLatin1Char('"')) {
+                    value += QLatin1Char('"');
+                    ++pos_;
+                    continue;
+                }
+                ++pos_;
+                break;
+            }
+            value += s_[pos_];
+        }
+        // What stands between the closing quote and the delimiter is dropped,
+        // as older readers drop it (a quote that was written undoubled).
+        while (pos_ < s_.size() && s_[pos_] != QLatin1Char(',') && !isLineEnd(s_[pos_]))
+            ++pos_;
+        endItem();
+        return value;
+    }
+
+    // An unquoted item that is one number as a whole, rounded into T.
+    template <class T>
+    std::optional<T> whole()
+    {
+        skipBlanks();
+        if (pos_ >= s_.size())
+            return std::nullopt;
+        const qsizetype start = pos_;
+        while (pos_ < s_.size() && s_[pos_] != QLatin1Char(',') && !isLineEnd(s_[pos_]))
+            ++pos_;
+        const QString item = s_.mid(start, pos_ - start);
+        endItem();
+        const std::optional<double> value = Numbers::parseNumber(item);
+        if (!value || *value < double(std::numeric_limits<T>::min())
+            || *value > double(std::numeric_limits<T>::max()))
+            return std::nullopt;
+        if constexpr (std::is_same_v<T, int16_t>)
+            return Numbers::toInt16(*value);
+        else if constexpr (std::is_same_v<T, int32_t>)
+            return Numbers::toInt32(*value);
+        else
+            return Numbers::toByte(*value);
+    }
+
+    // Nothing but blanks and line ends left (an end-of-file mark of old
+    // editors included).
+    bool atEnd() const
+    {
+        for (qsizetype i = pos_; i < s_.size(); ++i) {
+            const QChar c = s_[i];
+            if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && !isLineEnd(c) && c != QChar(0x1A))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static bool isLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+    void skipBlanks()
+    {
+        while (pos_ < s_.size() && (s_[pos_] == QLatin1Char(' ') || s_[pos_] == QLatin1Char('\t')))
+            ++pos_;
+    }
+    void endItem()
+    {
+        if (pos_ >= s_.size())
+            return;
+        if (s_[pos_] == QLatin1Char('\r')) {
+            ++pos_;
+            if (pos_ < s_.size() && s_[pos_] == QLatin1Char('\n'))
+                ++pos_;
+        } else {
+            ++pos_; // a comma or a lone line feed
+        }
+    }
+
+    const QString& s_;
+    qsizetype pos_ = 0;
+};
+
+// Reads one value into `target`, or leaves the reader failed.
+#define READ_INTO(target, expr)           \
+    do {                                  \
+        const auto value_ = (expr);       \
+        if (!value_)                      \
+            return std::nullopt;          \
+        (target) = *value_;               \
+    } while (false)
+
+} // namespace
+
+std::optional<NightData> ParseNight(const QString& text, Layout layout)
+{
+    Items items(text);
+    NightData night;
+    night.layout = layout;
+    int32_t players = 0;
+    int32_t games = 0;
+    READ_INTO(players, items.whole<int32_t>());
+    READ_INTO(games, items.whole<int32_t>());
+    if (players < 0 || games < 1 || games > 256)
+        return std::nullopt;
+    night.games = games;
+
+    // Blocks are added as they are read: a count that the file does not hold
+    // ends at its end, never in a huge allocation.
+    for (int32_t p = 0; p < players; ++p) {
+        PlayerBlock block;
+        READ_INTO(block.playerId, items.whole<int16_t>());
+        READ_INTO(block.name, items.text());
+        if (layout == Layout::Dat) {
+            READ_INTO(block.venue, items.whole<int16_t>());
+            READ_INTO(block.year, items.whole<int16_t>());
+            READ_INTO(block.month, items.whole<uint8_t>());
+            READ_INTO(block.day, items.whole<uint8_t>());
+        }
+        for (int g = 0; g < games; ++g) {
+            SheetRec r;
+            for (int b = 0; b <= 20; ++b) {
+                READ_INTO(r.BoxMark[b], items.text());
+                READ_INTO(r.BoxCode[b], items.whole<uint8_t>());
+                READ_INTO(r.BoxPins[b], items.whole<uint8_t>());
+                if (layout == Layout::Dat) {
+                    READ_INTO(r.BoxKind[b], items.whole<int16_t>());
+                    READ_INTO(r.PinsLeft[b], items.whole<int32_t>());
+                }
+            }
+            for (int k = layout == Layout::Dat ? 0 : 1; k <= (layout == Layout::Dat ? 11 : 10); ++k)
+                READ_INTO(r.FrameScore[k], items.whole<int16_t>());
+            block.games.push_back(std::move(r));
+        }
+        night.players.push_back(std::move(block));
+    }
+    if (!items.atEnd())
+        return std::nullopt;
+    return night;
+}
+
+#undef READ_INTO
+
+std::optional<NightData> ReadNight(const QString& path, Layout layout)
+{
+    TextFile file;
+    if (!file.open(path, TextFile::Mode::Input))
+        return std::nullopt;
+    // The file as one text again: its line ends are item ends like commas.
+    QString text;
+    while (const std::optional<QString> line = file.readLine()) {
+        text += *line;
+        text += QLatin1Char('\n');
+    }
+    return ParseNight(text, layout);
+}
+
+}
