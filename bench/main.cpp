@@ -7,6 +7,7 @@
 #include "History.h"
 #include "Harness.h"
 #include "Operations.h"
+#include "QueryPlan.h"
 
 #include "platform/ProgramFolder.h"
 
@@ -63,6 +64,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "generating the history (%d seasons of %d nights)...\n", shape.seasons, shape.nightsPerSeason);
             QElapsedTimer timer;
             timer.start();
+            // Histories made from an older schema are of no more use.
+            const QString pattern = QStringLiteral("history-%1x%2-*.mdb").arg(shape.seasons).arg(shape.nightsPerSeason);
+            for (const QString& old : QDir(benchDir).entryList({pattern}, QDir::Files))
+                QFile::remove(benchDir + QLatin1Char('/') + old);
             facts = GenerateHistory(QString::fromUtf8(schema), history + QStringLiteral(".tmp"), shape);
             QFile::remove(history);
             QFile::rename(history + QStringLiteral(".tmp"), history);
@@ -87,6 +92,14 @@ int main(int argc, char** argv)
         std::printf("player of the one-player rows: %d (%d games); newest season %d, newest match %d\n\n",
                     facts.busiestPlayer, facts.busiestPlayerGames, facts.lastSeason, facts.lastMatch);
         std::fflush(stdout);
+
+        // --plan SQL: how SQLite carries out a statement on the history (bare SQL,
+        // or the program's dialect as the layer translates it with --translate).
+        const QString plan = argument(args, QStringLiteral("--plan"), QString());
+        if (!plan.isEmpty()) {
+            PrintQueryPlan(work, plan, args.contains(QStringLiteral("--translate")));
+            return 0;
+        }
 
         Harness harness(budget);
         QVector<Timing> timings;

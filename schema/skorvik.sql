@@ -93,8 +93,13 @@ CREATE TABLE データ項目 (
     試合日 DATE,
     会場ID TINYINT
 );
-CREATE INDEX データ項目_選手 ON データ項目 (選手ID);
-CREATE INDEX データ項目_試合 ON データ項目 (試合ID);
+-- The statistics of the standings and the individual records group a
+-- player's games (by player, by player and night) or a night's games; each
+-- of the two indexes holds every column those statistics sum, so that they
+-- are read from the index alone. The night's index also gives the score
+-- book's order (night, game) without sorting the whole history.
+CREATE INDEX データ項目_選手 ON データ項目 (選手ID, 試合ID, 優Ｐ, 上位, S10, ST, SP, SPF, 試合日);
+CREATE INDEX データ項目_試合 ON データ項目 (試合ID, ｹﾞｰﾑ, 選手ID, 優Ｐ, 上位, S10, ST, SP, SPF);
 
 CREATE TABLE マーク (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -203,6 +208,47 @@ END;
 CREATE TRIGGER データ項目_素点 AFTER UPDATE OF S10 ON データ項目
 BEGIN
     UPDATE マーク SET S10 = NEW.S10 WHERE ID = NEW.ID;
+END;
+
+-- Each player's career totals over his stored games, kept by the triggers
+-- below whenever a game row is appended, edited or deleted: the same sums as
+-- 通算成績 (games, upper halves, points, strikes, spares, pins), read by the
+-- night's save for the career records it announces without summing every
+-- game of a long career. A game row without a player counts for nobody.
+CREATE TABLE 通算集計 (
+    選手ID SMALLINT NOT NULL PRIMARY KEY,
+    ゲーム LONG NOT NULL DEFAULT 0,
+    上位 LONG NOT NULL DEFAULT 0,
+    優Ｐ計 LONG NOT NULL DEFAULT 0,
+    ST LONG NOT NULL DEFAULT 0,
+    スペア LONG NOT NULL DEFAULT 0,
+    合計点 LONG NOT NULL DEFAULT 0
+);
+CREATE TRIGGER 通算集計_追加 AFTER INSERT ON データ項目 WHEN NEW.選手ID IS NOT NULL
+BEGIN
+    INSERT INTO 通算集計 (選手ID, ゲーム, 上位, 優Ｐ計, ST, スペア, 合計点)
+    VALUES (NEW.選手ID, 1, coalesce(NEW.上位, 0), coalesce(NEW.優Ｐ, 0), coalesce(NEW.ST, 0), coalesce(NEW.SP, 0),
+            coalesce(NEW.S10, 0))
+    ON CONFLICT (選手ID) DO UPDATE SET ゲーム = ゲーム + 1, 上位 = 上位 + excluded.上位, 優Ｐ計 = 優Ｐ計 + excluded.優Ｐ計,
+        ST = ST + excluded.ST, スペア = スペア + excluded.スペア, 合計点 = 合計点 + excluded.合計点;
+END;
+CREATE TRIGGER 通算集計_削除 AFTER DELETE ON データ項目 WHEN OLD.選手ID IS NOT NULL
+BEGIN
+    UPDATE 通算集計 SET ゲーム = ゲーム - 1, 上位 = 上位 - coalesce(OLD.上位, 0), 優Ｐ計 = 優Ｐ計 - coalesce(OLD.優Ｐ, 0),
+        ST = ST - coalesce(OLD.ST, 0), スペア = スペア - coalesce(OLD.SP, 0), 合計点 = 合計点 - coalesce(OLD.S10, 0)
+    WHERE 選手ID = OLD.選手ID;
+END;
+CREATE TRIGGER 通算集計_編集 AFTER UPDATE OF 選手ID, 上位, 優Ｐ, ST, SP, S10 ON データ項目
+BEGIN
+    UPDATE 通算集計 SET ゲーム = ゲーム - 1, 上位 = 上位 - coalesce(OLD.上位, 0), 優Ｐ計 = 優Ｐ計 - coalesce(OLD.優Ｐ, 0),
+        ST = ST - coalesce(OLD.ST, 0), スペア = スペア - coalesce(OLD.SP, 0), 合計点 = 合計点 - coalesce(OLD.S10, 0)
+    WHERE 選手ID = OLD.選手ID;
+    INSERT INTO 通算集計 (選手ID, ゲーム, 上位, 優Ｐ計, ST, スペア, 合計点)
+    SELECT NEW.選手ID, 1, coalesce(NEW.上位, 0), coalesce(NEW.優Ｐ, 0), coalesce(NEW.ST, 0), coalesce(NEW.SP, 0),
+        coalesce(NEW.S10, 0)
+    WHERE NEW.選手ID IS NOT NULL
+    ON CONFLICT (選手ID) DO UPDATE SET ゲーム = ゲーム + 1, 上位 = 上位 + excluded.上位, 優Ｐ計 = 優Ｐ計 + excluded.優Ｐ計,
+        ST = ST + excluded.ST, スペア = スペア + excluded.スペア, 合計点 = 合計点 + excluded.合計点;
 END;
 
 -- ---- saved queries --------------------------------------------------------
@@ -392,6 +438,28 @@ FROM データ項目
     LEFT JOIN 選手 ON 選手.選手ID = データ項目.選手ID
 GROUP BY データ項目.選手ID, データ項目.試合ID
 ORDER BY データ項目.試合ID, データ項目.選手ID;
+
+-- ---- what the query planner assumes ----------------------------------------
+-- SQLite chooses how to carry out a statement from the number of rows it
+-- expects in each table and behind each index value. A new database is empty,
+-- so it is given the proportions of a club with twenty years of nights
+-- (1,000 nights, 36 players with 4 games each): with them the score book
+-- starts from the nights in season order, a season's standings from its
+-- nights, and a player's lists from his games, on a young club as on an old
+-- one. Running ANALYZE on a database replaces them by its own counts.
+ANALYZE sqlite_master;
+DELETE FROM sqlite_stat1;
+INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES
+    ('選手', 'sqlite_autoindex_選手_1', '100 1'),
+    ('シーズン', NULL, '20'),
+    ('会場', NULL, '3'),
+    ('ハンデ', 'ハンデ_選手', '1200 12 1'),
+    ('試合', '試合_シーズン', '1000 50 1'),
+    ('試合', 'sqlite_autoindex_試合_1', '1000 1'),
+    ('データ項目', 'データ項目_選手', '144000 1800 4 4 3 1 1 1 1 1'),
+    ('データ項目', 'データ項目_試合', '144000 144 36 1 1 1 1 1 1 1'),
+    ('マーク', 'マーク_試合', '144000 144'),
+    ('フレーム', NULL, '144000');
 
 -- ---- delivered rows ---------------------------------------------------------
 

@@ -57,7 +57,10 @@ QString boxText(const QString& mark)
     return text.isEmpty() ? EmptyBoxText : text;
 }
 
-// The career totals of the night's players before the night, from 通算成績.
+// The career totals of the night's players before the night: the sums of
+// 通算成績 (games, upper halves, points, strikes, spares, pins). The
+// database keeps them per player in 通算集計; a database made before that
+// table existed has them summed from the game rows, keyed by player.
 void readCareers(dao::Database& db, const NightResults& r, CareerRecords::Tracker& tracker)
 {
     std::set<int16_t> ids;
@@ -66,13 +69,14 @@ void readCareers(dao::Database& db, const NightResults& r, CareerRecords::Tracke
     QStringList list;
     for (int16_t id : ids)
         list << QString::number(id);
-    auto rs = db.OpenRecordset(QStringLiteral("SELECT 選手ID, ゲーム, 上位, 優Ｐ計, ST, スペア, 合計点 FROM 通算成績 "
-                                              "WHERE 選手ID IN (%1)")
-                                   .arg(list.join(QLatin1Char(','))),
-                               dao::RecordsetType::Snapshot);
-    if (rs->RecordCount() == 0)
-        return;
-    for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) {
+    const QString players = list.join(QLatin1Char(','));
+    const QString sql =
+        db.catalog().find(QStringLiteral("通算集計"))
+            ? QStringLiteral("SELECT 選手ID, ゲーム, 上位, 優Ｐ計, ST, スペア, 合計点 FROM 通算集計 WHERE 選手ID IN (%1)")
+            : QStringLiteral("SELECT 選手ID, Count(*), Sum(上位), Sum(優Ｐ), Sum(ST), Sum(SP), Sum(S10) FROM データ項目 "
+                             "WHERE 選手ID IN (%1) GROUP BY 選手ID");
+    auto rs = db.OpenRecordset(sql.arg(players), dao::RecordsetType::Snapshot);
+    for (; !rs->AtEOF(); rs->MoveNext()) {
         CareerRecords::Totals t;
         for (int c = 0; c < CareerRecords::ColumnCount; ++c)
             t.value[c] = rs->Field(c + 1).toLongLong();

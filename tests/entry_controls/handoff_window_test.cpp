@@ -3,6 +3,7 @@
 
 #include "entry/forms/Form_INFO.h"
 #include "entry/forms/RisingScrollBar.h"
+#include "evaluation/forms/Form_Data.h"
 #include "platform/gui/MultiLineTextBox.h"
 
 #include <QAction>
@@ -50,9 +51,27 @@ TEST_F(HandOffWindow, UnfinishedGamesAreOfferedFirstThenTheNightIsHandedOn)
     EXPECT_EQ(ScoreCards[1][1].FrameScore[0], 310);
     EXPECT_EQ(ScoreCards[2][1].FrameScore[10], 90);
     EXPECT_EQ(ScoreCards[3][1].PlayerID, 3);
-    // The evaluation window is not part of the program yet: entry stays.
+    // The evaluation opens and the entry windows step aside, keeping the night.
+    ASSERT_TRUE(Form_Data::isLoaded());
+    EXPECT_TRUE(Form_Data::instance().Visible());
+    EXPECT_FALSE(sheet().Visible());
+    EXPECT_FALSE(lineup().Visible());
+    EXPECT_FALSE(Form_INFO::instance().Visible());
+    picture(QStringLiteral("handoff_evaluation.png"));
+
+    // Back to entry, the third game finished: the next hand-off rebuilds the block.
+    Form_Data::instance().cmd_back[0]->click();
+    QApplication::processEvents();
     EXPECT_TRUE(sheet().Visible());
-    EXPECT_TRUE(lineup().Visible());
+    game(2, "2 9 - 9 - 9 - 9 - 9 - 9 - 9 - 9 - 9 -");
+    click(sheet().Cmd_TOKEI);
+    EXPECT_EQ(opened, QStringList({"OpenNightEvaluation", "OpenNightEvaluation"}));
+    EXPECT_EQ(ScoreCards[3][1].FrameScore[10], 90);
+    EXPECT_TRUE(Form_Data::instance().Visible());
+    // The evaluation calculates the night it was handed.
+    Form_Data::instance().Cmd_Data->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(Form_Data::instance().Calculated());
 }
 
 TEST_F(HandOffWindow, ANightOfOnePlayerIsConfirmed)

@@ -7,6 +7,7 @@
 #include "../entry_night/NightFixture.h"
 #include "entry/forms/BallBox.h"
 #include "entry/forms/FrameDiagram.h"
+#include "entry/forms/RisingScrollBar.h"
 #include "entry/forms/Form_Player.h"
 #include "entry/forms/form_main.h"
 #include "entry/score/ScoreSheetModel.h"

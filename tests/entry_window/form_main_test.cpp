@@ -4,6 +4,7 @@
 #include "entry/forms/form_main.h"
 #include "entry/score/ScoreSheetModel.h"
 #include "platform/gui/MdiFrame.h"
+#include "platform/gui/UiScript.h"
 #include "shared/SharedState.h"
 #include "EmptyNight.h"
 #include "TempProgramFolder.h"
@@ -79,6 +80,8 @@ TEST_F(ScoreWindow, APerfectGameAndTheTenthFramesThirdBallRefused)
     // is refused by the sum with box 18.
     Sheet.allocate(LastSlot, MaxGame);
     form_main::unload();
+    // The first game's backup is offered for recovery: not taken.
+    UiScript::AnswerMsgBox(Ui::Answer::No);
     form_main::instance().Show();
     QApplication::processEvents();
     click({9, 19, 9, 19, 9, 19, 9, 19, 9, 19, 9, 19, 9, 19, 9, 19, 9, 19, 7, 2, 5});

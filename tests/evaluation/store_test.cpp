@@ -103,8 +103,18 @@ TEST_F(NightStore, IdsAreNeverTakenTwice)
     EXPECT_EQ(rows("SELECT ID FROM データ項目 WHERE 試合ID = 14 ORDER BY ID"), (QStringList{"21", "22", "23", "24"}));
 }
 
-TEST_F(NightStore, CareerRecordsReachedByTheNightsGames)
+class CareerRecordsOfTheSave : public StoreFixture, public testing::WithParamInterface<bool> {};
+
+// With the totals the database keeps, and without them (a database made before
+// they were kept), the save finds the same records.
+INSTANTIATE_TEST_SUITE_P(NightStore, CareerRecordsOfTheSave, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "KeptTotals" : "SummedGames"; });
+
+TEST_P(CareerRecordsOfTheSave, RecordsReachedByTheNightsGames)
 {
+    if (!GetParam())
+        db()->ExecuteScript("DROP TRIGGER 通算集計_追加; DROP TRIGGER 通算集計_削除; DROP TRIGGER 通算集計_編集; "
+                            "DROP TABLE 通算集計;");
     // 佐藤's career before the night: 48 games, 49 in the upper half, 90
     // points, 45 strikes, 95 spares, 4950 pins.
     db()->ExecuteScript(

@@ -224,6 +224,29 @@ void Form_Player::LayOutGrid()
         Grd_LN->SetTextMatrix(r, 0, QStringLiteral(" %1ﾚｰﾝ").arg(r));
 }
 
+void Form_Player::ShowImportedLanes(bool playersRegistered)
+{
+    LayOutGrid();
+    for (int s = 0; s <= LastSlot && size_t(s) < SlotPlayerID.size(); ++s) {
+        if (SlotPlayerID[s] == -1)
+            continue;
+        // A cell shows the name without the slot's padding, as placing writes it.
+        QString name = SlotName[s];
+        while (name.endsWith(QLatin1Char(' ')))
+            name.chop(1);
+        const Lineup::Cell cell = Lineup::CellOf(s);
+        Grd_LN->SetTextMatrix(cell.row, cell.col, name);
+    }
+    setCurrent({1, 1}, false);
+    if (playersRegistered) {
+        try {
+            Data_Sensyu->Requery();
+        } catch (const dao::DbError& e) {
+            DataControl::ReportDatabaseFailure(e);
+        }
+    }
+}
+
 Lineup::Cell Form_Player::current() const
 {
     return {Grd_LN->Row(), Grd_LN->Col()};

@@ -57,6 +57,10 @@ public:
     void Nextcell();  // moves the current cell to the next slot
     // Lays the lineup grid out for LastSlot: columns, widths, one row per lane, headers.
     void LayOutGrid();
+    // After an import: the grid laid out for the new LastSlot with every
+    // slot's player, lane 1 position 1 current; the player list read again
+    // when players were registered.
+    void ShowImportedLanes(bool playersRegistered);
 
     // Event procedures.
     void Pct_ADD_Click();

@@ -292,6 +292,8 @@ void form_main::Form_Load()
     // ball box of the shown game takes the input.
     INIT();
     model_->setFocusToBox(0);
+    // An unsaved night of the same date is offered before anything is written.
+    offerRecovery();
     loading_ = false;
 }
 

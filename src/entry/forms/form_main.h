@@ -119,6 +119,9 @@ private:
     QString backupPath() const;
     void writeBackup();
     void exportNight();
+    void importNight();
+    bool importFile(const QString& path);
+    void offerRecovery();
 
     // While the window loads nothing is written: a backup of the night's
     // date found then may hold another unsaved night. Before the first write

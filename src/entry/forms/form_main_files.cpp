@@ -1,15 +1,25 @@
 // The score-sheet window's night files: the automatic backup of the night,
-// which never overwrites the unsaved night of another, and the export of a
-// data-exchange file.
+// which never overwrites the unsaved night of another, the export of a
+// data-exchange file, the import of one, and the offer to recover an unsaved
+// night of the same date.
 #include "entry/forms/Form_Player.h"
 #include "entry/forms/InputCheck.h"
 #include "entry/forms/form_main.h"
 #include "entry/nightfiles/NightFile.h"
+#include "entry/nightfiles/NightImport.h"
+#include "frame/forms/Form_Wait.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/gui/data/DataControl.h"
+#include "platform/text/Numbers.h"
 #include "entry/score/ScoreSheetModel.h"
 #include "platform/ProgramFolder.h"
 #include "platform/files/FileOps.h"
 #include "platform/gui/UserInterface.h"
 #include "shared/SharedState.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -27,6 +37,8 @@ void form_main::Cmd_Data_IO_Click(int Index)
 {
     if (Index == 0)
         exportNight();
+    else if (Index == 1)
+        importNight();
     else if (Index == 2)
         writeBackup();
     ProgramFolder::makeCurrent();
@@ -87,4 +99,89 @@ void form_main::exportNight()
     Show();
     if (Form_Player* lineup = Form_Player::loadedInstance())
         lineup->Show();
+}
+
+// ---- import -------------------------------------------------------------------------
+
+void form_main::importNight()
+{
+    Hide();
+    Form_Player* lineup = Form_Player::loadedInstance();
+    if (lineup)
+        lineup->Hide();
+    // Backup files are offered while the clipboard holds a positive number (the
+    // date the recovery offer puts there); the dialog is shown in any case.
+    Ui::CommonDialog cd;
+    cd.Filter = Numbers::leadingNumber(Ui::ClipboardText()) > 0
+                    ? QStringLiteral("データファイル (*.dat or *.cdt),バックアップファイル(*.bup)|*.dat;*.cdt;*.bup")
+                    : QStringLiteral("データファイル (*.dat or *.cdt)|*.dat;*.cdt");
+    cd.InitDir = ProgramFolder::path();
+    cd.FileName = QString();
+    if (cd.ShowOpen() && !cd.FileName.isEmpty()) {
+        Form_Wait::instance().Show();
+        importFile(cd.FileName);
+        Form_Wait::instance().Hide();
+    }
+    Show();
+    if (lineup)
+        lineup->Show();
+}
+
+bool form_main::importFile(const QString& path)
+{
+    // The whole file is read and checked before anything of the night changes.
+    const std::optional<NightFiles::NightData> night = NightFiles::ReadNight(path, NightFiles::LayoutOf(path));
+    if (!night || !NightImport::Fits(*night)) {
+        Ui::Beep();
+        Ui::MsgBox(QStringLiteral("この名前で保存されたファイルはデータファイルではありません"));
+        return false;
+    }
+    // The players are matched and registered in one transaction: a failure
+    // leaves the player table as it was.
+    const NightImport::Dialogue dialogue{
+        .tell = [](const QString& message) { Ui::MsgBox(message); },
+        .ask = [](const QString& question) {
+            return Ui::MsgBox(question, {.buttons = Ui::Buttons::YesNo, .defaultButton = 1, .systemModal = true})
+                   == Ui::Answer::Yes;
+        }};
+    NightImport::Reconciled reconciled;
+    try {
+        auto db = dao::Database::Open(QStringLiteral("skorvik.mdb"));
+        db->BeginTrans();
+        try {
+            reconciled = NightImport::Reconcile(*db, *night, SeasonID, dialogue);
+            db->CommitTrans();
+        } catch (const dao::DbError&) {
+            db->Rollback();
+            throw;
+        }
+    } catch (const dao::DbError& e) {
+        Ui::Beep();
+        DataControl::ReportDatabaseFailure(e);
+        return false;
+    }
+
+    NightImport::Apply(*night, reconciled.ids);
+    if (Form_Player* lineup = Form_Player::loadedInstance())
+        lineup->ShowImportedLanes(reconciled.registered > 0);
+    // The night's own backup read back: this night holds it now.
+    if (QFileInfo(path).canonicalFilePath() == QFileInfo(FileOps::resolve(backupPath())).canonicalFilePath())
+        backupTakenIn_ = true;
+    return true;
+}
+
+void form_main::offerRecovery()
+{
+    // The probe: a backup of the night's date that can be read.
+    QFile probe(FileOps::resolve(backupPath()));
+    if (!QFileInfo(probe).isFile() || !probe.open(QIODevice::ReadOnly))
+        return;
+    probe.close();
+    if (Ui::MsgBox(QStringLiteral("同じ日付のデータで、\r\n保存されていないデータがあります。\r\n読み込みますか？"),
+                   {.buttons = Ui::Buttons::YesNo, .defaultButton = 1})
+        != Ui::Answer::Yes)
+        return;
+    Ui::ClearClipboard();
+    Ui::SetClipboardText(NightFiles::DateDigits(SiaiYear, SiaiMonth, SiaiDay));
+    Cmd_Data_IO_Click(1);
 }

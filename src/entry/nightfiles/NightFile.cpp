@@ -14,10 +14,14 @@ namespace NightFiles {
 
 // ---- File names ----------------------------------------------------------
 
+QString DateDigits(int year, int month, int day)
+{
+    return Format(double(year % 100), QStringLiteral("00")) + Format(double(month * 100 + day), QStringLiteral("0000"));
+}
+
 QString BackupName(int year, int month, int day)
 {
-    return QStringLiteral("B_") + Format(double(year % 100), QStringLiteral("00"))
-           + Format(double(month * 100 + day), QStringLiteral("0000")) + QStringLiteral(".bup");
+    return QStringLiteral("B_") + DateDigits(year, month, day) + QStringLiteral(".bup");
 }
 
 std::optional<QString> ExportName(const QString& answer)

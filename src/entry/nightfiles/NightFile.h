@@ -50,6 +50,9 @@ struct NightData {
 // ---- File names ----------------------------------------------------------
 // B_ + year mod 100 as two digits + month × 100 + day as four digits + .bup.
 QString BackupName(int year, int month, int day);
+// The six digits of that name ("020126"), which the recovery offer puts into
+// the clipboard.
+QString DateDigits(int year, int month, int day);
 // The export's file name from the answer typed: B_, the first six characters
 // of the answer formatted "000000" (a text that is no number as typed),
 // .dat. No value when that is no plain file name of the program folder (a

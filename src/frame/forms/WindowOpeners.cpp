@@ -4,6 +4,7 @@
 #include "entry/forms/NightSetupOpener.h"
 #include "entry/forms/form_HDCP.h"
 #include "entry/forms/form_srs.h"
+#include "evaluation/forms/Form_Data.h"
 #include "frame/forms/Form_Settei.h"
 #include "records/forms/Form_Score.h"
 #include "records/forms/Form_Seiseki.h"
@@ -79,7 +80,8 @@ bool WindowOpeners::OpenPlayerRecordsOn(int16_t playerId, const QString& slotNam
 bool WindowOpeners::OpenNightEvaluation()
 {
     reached("OpenNightEvaluation");
-    return false;
+    Form_Data::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenScoreBook()

@@ -135,6 +135,7 @@ void Catalog::load(sqlite3* db)
                 ColumnInfo c = describeDeclaredType(columns.value(2).toString());
                 c.name = columns.value(1).toString();
                 c.notNull = columns.value(3).toInt() != 0;
+                c.hasDefault = !columns.value(4).isNull();
                 if (columns.value(5).toInt() > 0) {
                     ++primaryKeyColumns;
                     c.rowidAlias = true; // decided below once all key columns are known
@@ -185,6 +186,19 @@ void Catalog::load(sqlite3* db)
                 table.byFoldedName.insert(foldName(table.columns[c].name), int(c));
         byFoldedName_.insert(foldName(table.name), int(tables_.size()));
         tables_.push_back(table);
+    }
+    // Tables with a trigger that runs on append: an appended row may not be as written.
+    {
+        static const QRegularExpression onInsert(QStringLiteral("\\bINSERT\\s+ON\\b"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        SqlStatement triggers(db, QStringLiteral("SELECT tbl_name, sql FROM sqlite_master WHERE type = 'trigger'"));
+        while (triggers.step()) {
+            if (!onInsert.match(triggers.value(1).toString()).hasMatch())
+                continue;
+            const auto it = byFoldedName_.constFind(foldName(triggers.value(0).toString()));
+            if (it != byFoldedName_.constEnd())
+                tables_[*it].insertTriggers = true;
+        }
     }
     // The joins of the saved queries, once every table is known.
     for (qsizetype i = 0; i < tables_.size(); ++i) {

@@ -29,6 +29,7 @@ struct ColumnInfo {
     bool unique = false;      // a one-column key or unique index
     bool rowidAlias = false;  // INTEGER PRIMARY KEY
     bool counter = false;     // numbered by the engine on append (AUTOINCREMENT)
+    bool hasDefault = false;  // a DEFAULT clause gives it a value on append
 };
 
 // Kind and limits from a declared type: SMALLINT (16 bits), TINYINT or BYTE
@@ -45,6 +46,7 @@ struct TableInfo {
     bool isView = false;
     QVector<ColumnInfo> columns;
     QString keyColumn;               // tables: the column that names a row ("rowid" when none)
+    bool insertTriggers = false;     // tables: a trigger runs on append
     QStringList baseTables;          // saved queries: the tables they read
     QVector<JoinEquality> joins;     // saved queries: their join conditions
 

@@ -109,33 +109,114 @@ private:
 
 PackedRow PackedRow::fromStatement(sqlite3_stmt* statement)
 {
+    // Every row a set reads comes this way: its size is worked out first, so
+    // that the row is one allocation written in one pass.
     const int count = sqlite3_column_count(statement);
-    Writer w(count);
+    constexpr int MaxColumns = 256;
+    int types[MaxColumns];
+    int lengths[MaxColumns];
+    if (count > MaxColumns) {
+        Writer w(count);
+        for (int i = 0; i < count; ++i) {
+            w.begin(i);
+            switch (sqlite3_column_type(statement, i)) {
+            case SQLITE_INTEGER: w.integer(sqlite3_column_int64(statement, i)); break;
+            case SQLITE_FLOAT: w.real(sqlite3_column_double(statement, i)); break;
+            case SQLITE_TEXT: {
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+                w.text(text, sqlite3_column_bytes(statement, i));
+                break;
+            }
+            case SQLITE_BLOB: {
+                const char* blob = static_cast<const char*>(sqlite3_column_blob(statement, i));
+                w.blob(blob, sqlite3_column_bytes(statement, i));
+                break;
+            }
+            default: w.null(); break;
+            }
+        }
+        return w.finish();
+    }
+    qsizetype valuesSize = 0;
     for (int i = 0; i < count; ++i) {
-        w.begin(i);
-        switch (sqlite3_column_type(statement, i)) {
-        case SQLITE_INTEGER:
-            w.integer(sqlite3_column_int64(statement, i));
-            break;
-        case SQLITE_FLOAT:
-            w.real(sqlite3_column_double(statement, i));
-            break;
-        case SQLITE_TEXT: {
-            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-            w.text(text, sqlite3_column_bytes(statement, i));
+        types[i] = sqlite3_column_type(statement, i);
+        switch (types[i]) {
+        case SQLITE_INTEGER: {
+            const qint64 v = sqlite3_column_int64(statement, i);
+            lengths[i] = (v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max()) ? 4 : 8;
             break;
         }
+        case SQLITE_FLOAT:
+            lengths[i] = 8;
+            break;
+        case SQLITE_TEXT:
+            sqlite3_column_text(statement, i);
+            lengths[i] = 4 + sqlite3_column_bytes(statement, i);
+            break;
+        case SQLITE_BLOB:
+            sqlite3_column_blob(statement, i);
+            lengths[i] = 4 + sqlite3_column_bytes(statement, i);
+            break;
+        default:
+            lengths[i] = 0;
+            break;
+        }
+        valuesSize += 1 + lengths[i];
+    }
+    PackedRow row;
+    row.count_ = count;
+    row.widePlaces_ = count * 2 + valuesSize > std::numeric_limits<quint16>::max();
+    const int width = row.widePlaces_ ? 4 : 2;
+    row.data_.resize(count * width + valuesSize);
+    char* places = row.data_.data();
+    char* out = places + count * width;
+    for (int i = 0; i < count; ++i) {
+        const quint32 place = quint32(out - places);
+        if (row.widePlaces_) {
+            std::memcpy(places + i * 4, &place, 4);
+        } else {
+            const quint16 narrow = quint16(place);
+            std::memcpy(places + i * 2, &narrow, 2);
+        }
+        switch (types[i]) {
+        case SQLITE_INTEGER: {
+            const qint64 v = sqlite3_column_int64(statement, i);
+            if (lengths[i] == 4) {
+                *out++ = Int32;
+                const qint32 n = qint32(v);
+                std::memcpy(out, &n, 4);
+            } else {
+                *out++ = Int64;
+                std::memcpy(out, &v, 8);
+            }
+            out += lengths[i];
+            break;
+        }
+        case SQLITE_FLOAT: {
+            *out++ = Real;
+            const double d = sqlite3_column_double(statement, i);
+            std::memcpy(out, &d, 8);
+            out += 8;
+            break;
+        }
+        case SQLITE_TEXT:
         case SQLITE_BLOB: {
-            const char* blob = static_cast<const char*>(sqlite3_column_blob(statement, i));
-            w.blob(blob, sqlite3_column_bytes(statement, i));
+            *out++ = types[i] == SQLITE_TEXT ? Text : Blob;
+            const qint32 n = lengths[i] - 4;
+            std::memcpy(out, &n, 4);
+            const void* bytes = types[i] == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(statement, i))
+                                                        : sqlite3_column_blob(statement, i);
+            if (n > 0)
+                std::memcpy(out + 4, bytes, size_t(n));
+            out += lengths[i];
             break;
         }
         default:
-            w.null();
+            *out++ = Null;
             break;
         }
     }
-    return w.finish();
+    return row;
 }
 
 PackedRow PackedRow::fromValues(const QVector<QVariant>& values)
@@ -180,6 +261,23 @@ const char* PackedRow::at(int column) const
     if (widePlaces_)
         return p + get<quint32>(p + column * 4);
     return p + get<quint16>(p + column * 2);
+}
+
+QByteArrayView PackedRow::raw(int column) const
+{
+    if (column < 0 || column >= count_)
+        return QByteArrayView();
+    const char* p = at(column);
+    qsizetype length = 1;
+    switch (*p) {
+    case Int32: length = 5; break;
+    case Int64:
+    case Real: length = 9; break;
+    case Text:
+    case Blob: length = 5 + get<qint32>(p + 1); break;
+    default: break;
+    }
+    return QByteArrayView(p, length);
 }
 
 QVariant PackedRow::value(int column) const

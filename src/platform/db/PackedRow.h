@@ -3,6 +3,7 @@
 // converted to QVariant only when read. A table of each value's place leads
 // the row, so any field is reached at once, whatever its position.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QVariant>
 #include <QVector>
 
@@ -21,6 +22,8 @@ public:
     // The stored value: int or qlonglong, double, QString, QByteArray or Null.
     QVariant value(int column) const;
     QVector<QVariant> values() const;
+    // The stored form of a value; two values are the same exactly when these are.
+    QByteArrayView raw(int column) const;
 
 private:
     class Writer;

@@ -272,13 +272,6 @@ QString Recordset::bookmarkOf(const Row& row) const
 {
     if (bookmarkKeys_.isEmpty())
         return QStringLiteral("s%1").arg(row.serial);
-    return keyOf(row);
-}
-
-QString Recordset::keyOf(const Row& row) const
-{
-    if (bookmarkKeys_.isEmpty())
-        return QString();
     QString mark = QStringLiteral("k");
     for (int i = 0; i < bookmarkKeys_.size(); ++i) {
         const QVariant v = row.values.value(bookmarkKeys_[i]);
@@ -289,7 +282,53 @@ QString Recordset::keyOf(const Row& row) const
     return mark;
 }
 
-int Recordset::indexOfKey(const QString& key) const
+// The keys as stored, one after the other (each stored value says its own length).
+QByteArray Recordset::keyOf(const Row& row) const
+{
+    if (bookmarkKeys_.size() == 1)
+        return row.values.raw(bookmarkKeys_.first()).toByteArray();
+    QByteArray key;
+    for (int column : bookmarkKeys_)
+        key += row.values.raw(column);
+    return key;
+}
+
+int Recordset::indexOfBookmark(const QString& bookmark) const
+{
+    // A bookmark of whole-number keys names its row's stored keys at once.
+    if (bookmark.startsWith(QLatin1Char('k'))) {
+        const QStringList parts = bookmark.mid(1).split(QLatin1Char('|'));
+        if (parts.size() == bookmarkKeys_.size()) {
+            QVector<QVariant> values;
+            bool numbers = true;
+            for (const QString& part : parts) {
+                bool ok = false;
+                const qlonglong n = part.toLongLong(&ok);
+                if (part == QLatin1String("~"))
+                    values << QVariant();
+                else if (ok && QString::number(n) == part)
+                    values << QVariant(n);
+                else
+                    numbers = false;
+            }
+            if (numbers) {
+                const PackedRow packed = PackedRow::fromValues(values);
+                QByteArray key;
+                for (int i = 0; i < packed.size(); ++i)
+                    key += packed.raw(i);
+                const int i = indexOfKey(key);
+                if (i >= 0 && bookmarkOf(rows_[i]) == bookmark)
+                    return i;
+            }
+        }
+    }
+    for (qsizetype i = 0; i < rows_.size(); ++i)
+        if (bookmarkOf(rows_[i]) == bookmark)
+            return int(i);
+    return -1;
+}
+
+int Recordset::indexOfKey(const QByteArray& key) const
 {
     if (!indexValid_) {
         indexByKey_.clear();
@@ -385,7 +424,7 @@ bool Recordset::readOne()
         if (memoryFilters_ && !filtersMatch(row))
             continue;
         if (reread_ || found_ || !appended_.isEmpty()) {
-            const QString key = keyOf(row);
+            const QByteArray key = keyOf(row);
             if (reread_ && indexOfKey(key) >= 0)
                 continue;
             if (!key.isEmpty() && std::any_of(appended_.begin(), appended_.end(),
@@ -858,19 +897,13 @@ void Recordset::SetBookmark(const QString& bookmark)
     };
     start();
     for (int pass = 0; pass < 2; ++pass) {
-        if (!bookmarkKeys_.isEmpty() && bookmark.startsWith(QLatin1Char('k'))) {
-            if (const int i = indexOfKey(bookmark); i >= 0)
-                return go(At::Read, i);
-            for (qsizetype i = 0; i < appended_.size(); ++i)
-                if (keyOf(appended_[i]) == bookmark)
-                    return go(At::Appended, int(i));
-            if (found_ && keyOf(*found_) == bookmark)
-                return go(At::Found, 0);
-        } else if (bookmarkKeys_.isEmpty()) {
-            for (qsizetype i = 0; i < rows_.size(); ++i)
-                if (bookmarkOf(rows_[i]) == bookmark)
-                    return go(At::Read, int(i));
-        }
+        if (const int i = indexOfBookmark(bookmark); i >= 0)
+            return go(At::Read, i);
+        for (qsizetype i = 0; i < appended_.size(); ++i)
+            if (bookmarkOf(appended_[i]) == bookmark)
+                return go(At::Appended, int(i));
+        if (found_ && bookmarkOf(*found_) == bookmark)
+            return go(At::Found, 0);
         if (complete_)
             break;
         readAll();
@@ -1202,7 +1235,7 @@ void Recordset::storeEdit()
     if (!joinsDependOnChanges() || !reread(keys, &stored))
         stored = bufferedRow(keys);
     // The row keeps its bookmark when its keys stay; the index follows a changed key.
-    const QString before = keyOf(current);
+    const QByteArray before = keyOf(current);
     current.values = stored;
     if (keyOf(current) != before)
         indexValid_ = false;
@@ -1210,8 +1243,87 @@ void Recordset::storeEdit()
     ownEdits_ = true;
 }
 
+// A set of one table's own columns, appended to without a join and into a
+// table that neither fills in defaults nor runs a trigger on append: the row
+// stored is the row written, with the key the engine gave it, so it needs no
+// reading back. The save of a night appends 433 rows this way.
+bool Recordset::appendToOneTable()
+{
+    if (keyColumn_.size() != 1 || !plan_->joins.isEmpty())
+        return false;
+    const QString tableName = keyColumn_.constBegin().key();
+    const TableInfo* table = catalog_->find(tableName);
+    if (!table || table->insertTriggers)
+        return false;
+    for (const ColumnInfo& c : table->columns)
+        if (c.hasDefault)
+            return false;
+    QByteArray mask(columns_.size(), '0');
+    bool any = false;
+    for (qsizetype i = 0; i < columns_.size(); ++i) {
+        const Column& c = columns_[i];
+        if (c.keyTable.isEmpty() && c.originTable != tableName)
+            return false; // an expression or another table's column: read back
+        if (changed_[i]) {
+            mask[i] = '1';
+            any = true;
+        }
+    }
+    if (!any)
+        return false;
+    auto plan = appendStatements_.find(mask);
+    if (plan == appendStatements_.end()) {
+        AppendStatement statement;
+        QStringList names, marks;
+        for (const ColumnInfo& c : table->columns)
+            for (qsizetype i = 0; i < columns_.size(); ++i)
+                if (changed_[i] && columns_[i].originColumn == c.name && columns_[i].keyTable.isEmpty()) {
+                    names << quoteName(c.name);
+                    marks << QStringLiteral("?");
+                    statement.columns << int(i);
+                    break;
+                }
+        statement.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(quoteName(table->name), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+        plan = appendStatements_.insert(mask, statement);
+    }
+    SqlStatement insert(db_->statements(), plan->sql);
+    for (qsizetype i = 0; i < plan->columns.size(); ++i)
+        insert.bind(int(i + 1), buffer_[plan->columns[i]]);
+    insert.step();
+    QVariant key;
+    for (qsizetype i = 0; i < columns_.size(); ++i)
+        if (changed_[i] && columns_[i].originColumn == table->keyColumn && columns_[i].keyTable.isEmpty())
+            key = buffer_[i];
+    if (isNull(key)) {
+        const ColumnInfo* keyInfo = table->column(table->keyColumn);
+        if (table->keyColumn == QLatin1String("rowid") || (keyInfo && keyInfo->rowidAlias))
+            key = QVariant(qlonglong(sqlite3_last_insert_rowid(db_->handle())));
+    }
+    QVector<QVariant> values = buffer_;
+    for (qsizetype i = 0; i < columns_.size(); ++i)
+        if (!columns_[i].keyTable.isEmpty() || columns_[i].originColumn == table->keyColumn)
+            values[i] = key;
+    const Row row{PackedRow::fromValues(values), ++serial_};
+    currentDeleted_ = false;
+    if (complete_) {
+        rows_.push_back(row);
+        if (indexValid_)
+            indexByKey_.insert(keyOf(row), int(rows_.size() - 1));
+        moveTo(At::Read, int(rows_.size()) - 1);
+    } else {
+        appended_.push_back(row);
+        moveTo(At::Appended, int(appended_.size()) - 1);
+    }
+    lastModified_ = bookmarkOf(row);
+    ownAppends_ = true;
+    return true;
+}
+
 void Recordset::storeAppend()
 {
+    if (appendToOneTable())
+        return;
     QStringList tables = changedTables();
     if (tables.isEmpty()) {
         if (!plan_->isTable || keyColumn_.isEmpty())

@@ -188,8 +188,9 @@ private:
     const Row* currentRow() const;
     Row* currentRow();
     QString bookmarkOf(const Row& row) const;
-    QString keyOf(const Row& row) const;   // empty for rows without base rows
-    int indexOfKey(const QString& key) const;
+    QByteArray keyOf(const Row& row) const; // the stored keys of its base rows; empty without
+    int indexOfKey(const QByteArray& key) const;
+    int indexOfBookmark(const QString& bookmark) const;
     QVariant valueAt(const Row& row, int column) const;
     void requireCurrent() const;
     void requireUpdatable() const;
@@ -213,6 +214,7 @@ private:
     PackedRow bufferedRow(const QHash<QString, QVariant>& keys) const; // the edit, with these keys
     void storeEdit();
     void storeAppend();
+    bool appendToOneTable();               // the quick way for a set of one table's columns
     bool isLookupTable(const QString& table) const;
     QStringList ownTables() const;
 
@@ -243,7 +245,7 @@ private:
     mutable bool complete_ = false;
     mutable std::unique_ptr<Reader> reader_;
     mutable bool reread_ = false;               // the statement was let go: skip the rows read
-    mutable QHash<QString, int> indexByKey_;    // of rows_, built when needed
+    mutable QHash<QByteArray, int> indexByKey_; // of rows_, built when needed
     mutable bool indexValid_ = false;
     mutable QVector<Row> appended_;             // appended before the end was reached
     mutable std::optional<Row> found_;          // found in SQL, not yet in rows_
@@ -251,12 +253,18 @@ private:
     std::unique_ptr<WriteWatch> watch_;
     quint64 openedAtWrite_ = 0;                 // the write count when the set was opened or re-read
     bool ownAppends_ = false, ownEdits_ = false;
+    // Appends to one table: the statement for each set of fields given, and the fields in its order.
+    struct AppendStatement {
+        QString sql;
+        QVector<int> columns;
+    };
+    QHash<QByteArray, AppendStatement> appendStatements_;
 
     // Found rows of the last criterion found in SQL, in order, for FindNext.
     QString matchesOf_;
     quint64 matchesAtWrite_ = 0;
     QVector<Row> matches_;
-    QHash<QString, int> matchIndex_;
+    QHash<QByteArray, int> matchIndex_;
 
     mutable At at_ = At::Start;
     mutable int index_ = 0;        // Read: index in rows_; Appended: in appended_

@@ -419,10 +419,188 @@ QVector<Token> chainNestedJoins(const QVector<Token>& t)
     return out;
 }
 
+// A HAVING condition on grouping columns alone picks the same groups as the
+// same condition on the rows before they are grouped, and SQLite can then
+// use an index for it (the standings of one season: "HAVING 試合.シーズンID
+// = 5"). The condition moves into the WHERE clause when it holds no
+// aggregate, no sub-select, and no column but number columns the statement
+// groups by (a text column groups its texts by the text collation, so a
+// condition on the text itself could tell the rows of one group apart).
+QVector<Token> havingOnGroupsToWhere(const QVector<Token>& t, const Catalog& catalog)
+{
+    const QVector<int> d = depths(t);
+    if (t.isEmpty() || !t.first().isWord("SELECT") || findTopLevel(t, d, 0, {"UNION", "INTERSECT", "EXCEPT"}) >= 0)
+        return t;
+    const qsizetype group = findTopLevel(t, d, 0, {"GROUP"});
+    const qsizetype having = findTopLevel(t, d, 0, {"HAVING"});
+    if (group < 0 || having < group || group + 1 >= t.size() || !t[group + 1].isWord("BY"))
+        return t;
+    qsizetype end = findTopLevel(t, d, having + 1, {"ORDER", "LIMIT", "WINDOW"});
+    if (end < 0)
+        end = t.size();
+    // The grouping terms as written.
+    QSet<QString> groups;
+    qsizetype begin = group + 2;
+    for (qsizetype k = group + 2; k <= having; ++k) {
+        if (k == having || (d[k] == 0 && t[k].isSymbol(","))) {
+            groups.insert(render(t.mid(begin, k - begin)));
+            begin = k + 1;
+        }
+    }
+    const QVector<Token> condition = t.mid(having + 1, end - having - 1);
+    if (condition.isEmpty())
+        return t;
+    for (qsizetype k = 0; k < condition.size(); ++k) {
+        const Token& tok = condition[k];
+        if (tok.isWord("SELECT") || tok.isSymbol("?"))
+            return t;
+        if (tok.kind == TokenKind::Word && k + 1 < condition.size() && condition[k + 1].isSymbol("(")) {
+            if (isAggregateName(tok.text) || !isKeyword(tok))
+                return t; // an aggregate or another function
+            continue;
+        }
+        if (!isNameToken(tok))
+            continue;
+        // A column: table.column or a bare name, standing as a grouping term.
+        QString reference;
+        const TableInfo* table = nullptr;
+        QString column;
+        if (k + 2 < condition.size() && condition[k + 1].isSymbol(".") && isNameToken(condition[k + 2])) {
+            reference = render(condition.mid(k, 3));
+            table = catalog.find(tok.text);
+            column = condition[k + 2].text;
+            k += 2;
+        } else {
+            reference = render(condition.mid(k, 1));
+            for (const TableInfo& candidate : catalog.all())
+                if (candidate.column(tok.text)) {
+                    if (table)
+                        return t; // which table's column is not said
+                    table = &candidate;
+                }
+            column = tok.text;
+        }
+        const ColumnInfo* info = table ? table->column(column) : nullptr;
+        if (!groups.contains(reference) || !info
+            || (info->kind != ColumnKind::Integer && info->kind != ColumnKind::Real))
+            return t;
+    }
+    QVector<Token> out;
+    const qsizetype where = findTopLevel(t, d, 0, {"WHERE"});
+    const auto symbol = [](const char* s) { return Token{TokenKind::Symbol, QString::fromLatin1(s)}; };
+    if (where >= 0 && where < group) {
+        out = t.mid(0, where + 1);
+        out << symbol("(");
+        out += t.mid(where + 1, group - where - 1);
+        out << symbol(")") << Token{TokenKind::Word, QStringLiteral("AND")};
+    } else {
+        out = t.mid(0, group);
+        out << Token{TokenKind::Word, QStringLiteral("WHERE")};
+    }
+    out << symbol("(");
+    out += condition;
+    out << symbol(")");
+    out += t.mid(group, having - group);
+    out += t.mid(end);
+    return out;
+}
+
+// The keys that make a total order after the statement's own sort terms.
+// Every base row of a result row is named by the rows of a few of its tables:
+// a table joined on its own unique column to a column of another table (a
+// player beside his game, the game's マーク row beside its データ項目 row) has
+// one row for each row of that table, unless that table's row may be missing
+// (the right side of a LEFT JOIN). So the keys of the tables that no other
+// names are enough; they come in the order the statement sorts by them, so
+// that SQLite can often take the order from an index. When the FROM clause
+// is no chain of joins, every table's key is written.
+QStringList tieBreakTables(const QVector<Token>& t, const QVector<int>& d, qsizetype fromIndex,
+                           const SelectShape& shape, const Catalog& catalog, const QStringList& tables)
+{
+    qsizetype end = findTopLevel(t, d, fromIndex + 1, {"WHERE", "GROUP", "HAVING", "ORDER", "LIMIT", "WINDOW"});
+    if (end < 0)
+        end = t.size();
+    QSet<QString> nullable;
+    for (qsizetype k = fromIndex + 1; k < end; ++k) {
+        if (t[k].isSymbol("(") || t[k].isSymbol(",") || t[k].isWord("RIGHT") || t[k].isWord("FULL"))
+            return tables;
+        if (t[k].isWord("LEFT")) {
+            qsizetype n = k + 1;
+            if (n < end && t[n].isWord("OUTER"))
+                ++n;
+            if (n + 1 < end && t[n].isWord("JOIN"))
+                if (const TableInfo* table = catalog.find(t[n + 1].text))
+                    nullable.insert(table->name);
+        }
+    }
+    const auto unique = [&](const QString& table, const QString& column) {
+        const TableInfo* info = catalog.find(table);
+        const ColumnInfo* c = info ? info->column(column) : nullptr;
+        return c && c->unique;
+    };
+    // U names T: T is joined on a unique column of its own to U, whose row is always there.
+    const auto names = [&](const QString& u, const QString& table) {
+        for (const JoinEquality& j : shape.joins) {
+            if (j.leftTable == table && j.rightTable == u && u != table && unique(table, j.leftColumn) && !nullable.contains(u))
+                return true;
+            if (j.rightTable == table && j.leftTable == u && u != table && unique(table, j.rightColumn) && !nullable.contains(u))
+                return true;
+        }
+        return false;
+    };
+    const auto lookup = [&](const QString& table) {
+        for (const JoinEquality& j : shape.joins) {
+            if (j.leftTable == table && unique(table, j.leftColumn) && !unique(j.rightTable, j.rightColumn))
+                return true;
+            if (j.rightTable == table && unique(table, j.rightColumn) && !unique(j.leftTable, j.leftColumn))
+                return true;
+        }
+        return false;
+    };
+    // The tables in the order the statement sorts by them, then as they stand.
+    QStringList preferred;
+    const qsizetype order = findTopLevel(t, d, fromIndex, {"ORDER"});
+    for (qsizetype k = order < 0 ? t.size() : order + 2; k + 2 < t.size(); ++k)
+        if (t[k + 1].isSymbol(".") && t[k].isName())
+            if (const TableInfo* table = catalog.find(t[k].text))
+                if (tables.contains(table->name) && !preferred.contains(table->name) && !lookup(table->name))
+                    preferred << table->name;
+    for (const QString& table : tables)
+        if (!preferred.contains(table) && !lookup(table))
+            preferred << table;
+    for (const QString& table : tables)
+        if (!preferred.contains(table))
+            preferred << table;
+    QStringList kept;
+    QSet<QString> named;
+    for (const QString& table : preferred) {
+        if (named.contains(table))
+            continue;
+        kept << table;
+        named.insert(table);
+        // Everything the tables kept so far name, directly or through others.
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const QString& other : tables) {
+                if (named.contains(other))
+                    continue;
+                for (const QString& u : std::as_const(named))
+                    if (names(u, other)) {
+                        named.insert(other);
+                        grew = true;
+                        break;
+                    }
+            }
+        }
+    }
+    return kept;
+}
+
 // The pieces of a select of base rows for its narrowed forms.
 NarrowingParts narrowingParts(const QVector<Token>& t, qsizetype fromIndex, const QString& keyColumns,
                               const QStringList& keyTerms)
 {
+    // keyTerms: "table"."key" of each table of the FROM clause.
     NarrowingParts parts;
     const QVector<int> d = depths(t);
     if (findTopLevel(t, d, fromIndex, {"LIMIT", "OFFSET", "GROUP", "HAVING", "UNION", "INTERSECT", "EXCEPT"}) >= 0)
@@ -488,8 +666,10 @@ TranslatedStatement translateStatement(const QString& text, const Catalog& catal
     if (result.kind == StatementKind::Select)
         t = substituteAliases(t, catalog);
     t = canonicalNames(t, catalog);
-    if (result.kind == StatementKind::Select)
+    if (result.kind == StatementKind::Select) {
         t = chainNestedJoins(t);
+        t = havingOnGroupsToWhere(t, catalog);
+    }
     result.sql = render(t);
     if (result.kind != StatementKind::Select)
         return result;
@@ -498,17 +678,20 @@ TranslatedStatement translateStatement(const QString& text, const Catalog& catal
     result.shape = shapeOf(t, catalog, &fromIndex);
     if (result.shape.rowsAreBaseRows && fromIndex > 0) {
         QString keys;
-        QStringList keyTerms;
+        QStringList keyed;
         for (const QString& name : result.shape.fromTables) {
             const TableInfo* table = catalog.find(name);
             if (!table || table->isView || keys.contains(quoteName(HiddenKeyPrefix + name)))
                 continue;
             keys += QStringLiteral(", %1.%2 AS %3")
                         .arg(quoteName(name), quoteName(table->keyColumn), quoteName(HiddenKeyPrefix + name));
-            keyTerms << quoteName(name) + QLatin1Char('.') + quoteName(table->keyColumn);
+            keyed << name;
         }
         if (!keys.isEmpty()) {
             result.sqlWithKeys = render(t, fromIndex, keys);
+            QStringList keyTerms;
+            for (const QString& name : tieBreakTables(t, depths(t), fromIndex, result.shape, catalog, keyed))
+                keyTerms << quoteName(name) + QLatin1Char('.') + quoteName(catalog.find(name)->keyColumn);
             result.narrowing = narrowingParts(t, fromIndex, keys, keyTerms);
         }
     }
