@@ -164,7 +164,7 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
                    },
                    [](int) {
                        Digest d;
-                       if (StartupDatabaseCheck())
+                       if (StartupDatabaseCheck() == dao::FileState::Usable)
                            d.endRow();
                        return d;
                    },
