@@ -2,12 +2,14 @@
 
 #include "Bare.h"
 #include "BoxNames.h"
+#include "RecordsOperations.h"
 #include "ScoreBookOperations.h"
 #include "Statements.h"
 
 #include "frame/LauncherCount.h"
 #include "frame/StartupDatabase.h"
 #include "platform/db/Database.h"
+#include "records/StandingsStatements.h"
 #include "shared/SharedState.h"
 
 #include <QDate>
@@ -257,7 +259,7 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
                    },
                    [standingsFields, season](int) {
                        auto db = openLayer();
-                       auto rs = db->OpenRecordset(ProgramText::seasonStandings(season));
+                       auto rs = db->OpenRecordset(Standings::SeasonStatement(QString::number(season)));
                        return readFields(*rs, standingsFields);
                    },
                    {}, 0});
@@ -267,7 +269,7 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
                    },
                    [standingsFields, match](int) {
                        auto db = openLayer();
-                       auto rs = db->OpenRecordset(ProgramText::matchRangeStandings(1, match));
+                       auto rs = db->OpenRecordset(Standings::MatchRangeStatement(QString::number(1), QString::number(match)));
                        return readFields(*rs, standingsFields);
                    },
                    {}, 0});
@@ -277,7 +279,7 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
                    },
                    [standingsFields, match](int) {
                        auto db = openLayer();
-                       auto rs = db->OpenRecordset(ProgramText::matchRangeStandings(match - 9, match));
+                       auto rs = db->OpenRecordset(Standings::MatchRangeStatement(QString::number(match - 9), QString::number(match)));
                        return readFields(*rs, standingsFields);
                    },
                    {}, 0});
@@ -538,6 +540,7 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
                                    .constData());
                    },
                    30});
+    AddRecordsOperations(ops, path, facts);
     AddScoreBookOperations(ops, path, facts);
     return ops;
 }

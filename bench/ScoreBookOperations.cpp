@@ -48,7 +48,7 @@ Digest gridScreen(const DataControl& data, const QStringList& fields, int maxRow
     for (const QString& f : fields)
         columns << data.FieldIndex(f);
     // A whole list is every row (scrolled through); a first screen what the grid shows.
-    const int rows = maxRows < 0 ? data.RowCount() : data.RowsRead();
+    const int rows = maxRows < 0 ? data.RowCount() : data.LoadedRowCount();
     Digest d;
     for (int row = 0; row < rows && (maxRows < 0 || row < maxRows); ++row) {
         for (int c : columns)

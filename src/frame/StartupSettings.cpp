@@ -61,15 +61,19 @@ StartupSettings::MainGeometry StartupSettings::ReadMainGeometry(const MainGeomet
     assignIf(g.Left, Numbers::textToSingle(setting("Left", "25")));
     assignIf(g.Top, Numbers::textToSingle(setting("Top", "25")));
     assignIf(g.Width, Numbers::textToSingle(setting("width", "9999")));
-    if (g.Width == 9999.0f)
+    if (g.Width == 9999.0f) {
         g.Width = float(0.9 * double(screenWidth));
+        g.FitWidth = true;
+    }
     assignIf(g.Height, Numbers::textToSingle(setting("height", "5555")));
-    if (g.Height == 5555.0f)
+    if (g.Height == 5555.0f) {
         g.Height = float(0.9 * double(screenHeight));
+        g.FitHeight = true;
+    }
     // Whatever was stored, the whole window is on the screen.
     const SettingLimits::Rect r =
         SettingLimits::MainWindow({g.Left, g.Top, g.Width, g.Height}, screenWidth, screenHeight);
-    return {r.Left, r.Top, r.Width, r.Height};
+    return {r.Left, r.Top, r.Width, r.Height, g.FitWidth, g.FitHeight};
 }
 
 void StartupSettings::ReadOptions()

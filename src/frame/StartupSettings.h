@@ -9,11 +9,17 @@
 namespace StartupSettings {
 
 // The main window's edges and size in twips.
+// The four values describe one rectangle, the window's client area (inside
+// its frame) on the screen: saved as the window stands and restored as saved.
 struct MainGeometry {
     float Left = 0;
     float Top = 0;
     float Width = 0;
     float Height = 0;
+    // Width or height came from the 90 % rule: then the whole window, frame
+    // included, is that share of the screen once the frame is known.
+    bool FitWidth = false;
+    bool FitHeight = false;
 };
 
 // Geometry from `Left`, `Top`, `width`, `height` of section `Setting` over the

@@ -191,8 +191,9 @@ TEST_F(MainWindow, ExitWithOkSavesExactlyTheFrameValuesAndEndsWithoutUnloadingCh
     EXPECT_TRUE(ProgramEnd::HasEnded());
     EXPECT_EQ(childUnloads, 0);
 
-    const QString width = NumberForms::plainSingle(float(0.9 * Ui::ScreenWidth()));
-    const QString height = NumberForms::plainSingle(float(0.9 * Ui::ScreenHeight()));
+    // The client area, which gave up the frame's share of the 90 % of the screen.
+    const QString width = NumberForms::plainSingle(float(Twips::FromPixelsX(menu.geometry().width())));
+    const QString height = NumberForms::plainSingle(float(Twips::FromPixelsY(menu.geometry().height())));
     const std::vector<IniEntry> expected{
         {QStringLiteral("Setting"), QStringLiteral("Top"), QStringLiteral("25")},
         {QStringLiteral("Setting"), QStringLiteral("Left"), QStringLiteral("25")},

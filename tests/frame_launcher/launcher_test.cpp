@@ -74,8 +74,9 @@ TEST_F(Launcher, StartUpShowsItInsideTheMainWindowWithItsButtonsAndMenus)
     EXPECT_TRUE(w.Lbl_all_data->font().bold());
     EXPECT_EQ(w.Label2[1]->text(), QStringLiteral("件"));
 
-    EXPECT_EQ(menuBarCaptions(menu), (QStringList{QStringLiteral("ファイル(&F)"), QStringLiteral("データベース(&D)"),
-                                                  QStringLiteral("その他(&A)"), QStringLiteral("ヘルプ(&H)")}));
+    // D and A belong to the buttons 設　定 and 統計成績: their menus show no key mark in the bar.
+    EXPECT_EQ(menuBarCaptions(menu), (QStringList{QStringLiteral("ファイル(&F)"), QStringLiteral("データベース(D)"),
+                                                  QStringLiteral("その他(A)"), QStringLiteral("ヘルプ(&H)")}));
     QStringList items;
     for (QAction* a : w.menu_database->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());

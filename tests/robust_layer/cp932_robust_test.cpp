@@ -15,7 +15,7 @@ QString units(std::initializer_list<char16_t> list)
 }
 }
 
-TEST(Cp932Broken, LoneSurrogatesBecomeOneQuestionMarkEach)
+TEST(Cp932Broken, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach)
 {
     struct Case {
         QString text;
@@ -28,6 +28,8 @@ TEST(Cp932Broken, LoneSurrogatesBecomeOneQuestionMarkEach)
         {units({0xD800, 0x3042}), QByteArray("?\x82\xA0")},       // あ keeps its place
         {units({0xD83C, 0xDFB3, u'C'}), "?C"},                   // one character outside the code page
         {units({0xDFB3, 0xD83C, u'C'}), "??C"},                  // two halves in the wrong order
+        {units({0xDB40, 0xDC6A, u'C'}), "?C"},                   // a tag character, which the converter drops
+        {units({0xFEFF, u'C'}), "?C"},                           // so does it a byte-order mark
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Cp932::encode(c.text), c.bytes) << c.text.size();

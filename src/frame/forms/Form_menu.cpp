@@ -150,10 +150,13 @@ void Form_menu::MDIForm_QueryUnload(int& Cancel)
     ProgramEnd::End();
 }
 
-float Form_menu::Left() const { return left_.get(x(), Twips::PerPixelX()); }
-float Form_menu::Top() const { return top_.get(y(), Twips::PerPixelY()); }
-float Form_menu::Width() const { return width_.get(width(), Twips::PerPixelX()); }
-float Form_menu::Height() const { return height_.get(height(), Twips::PerPixelY()); }
+// Edges and size are those of one rectangle, the client area inside the
+// frame: what is saved at exit is restored at the next start as it was,
+// whatever the frame's decorations measure.
+float Form_menu::Left() const { return left_.get(geometry().x(), Twips::PerPixelX()); }
+float Form_menu::Top() const { return top_.get(geometry().y(), Twips::PerPixelY()); }
+float Form_menu::Width() const { return width_.get(geometry().width(), Twips::PerPixelX()); }
+float Form_menu::Height() const { return height_.get(geometry().height(), Twips::PerPixelY()); }
 
 void Form_menu::SetGeometryTwips(const StartupSettings::MainGeometry& g)
 {
@@ -161,10 +164,44 @@ void Form_menu::SetGeometryTwips(const StartupSettings::MainGeometry& g)
     const int y = Twips::ToPixelsY(g.Top);
     const int w = Twips::ToPixelsX(g.Width);
     const int h = Twips::ToPixelsY(g.Height);
-    move(x, y);
-    resize(w, h);
+    setGeometry(x, y, w, h);
     left_.set(g.Left, x);
     top_.set(g.Top, y);
     width_.set(g.Width, w);
     height_.set(g.Height, h);
+    fitFrameWidth_ = g.FitWidth ? w : 0;
+    fitFrameHeight_ = g.FitHeight ? h : 0;
+    FitFrameToScreenShare();
+}
+
+bool Form_menu::event(QEvent* event)
+{
+    const bool handled = MdiFrame::event(event);
+    // The frame becomes known once the window is on the screen.
+    const QEvent::Type type = event->type();
+    if ((fitFrameWidth_ || fitFrameHeight_)
+        && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize))
+        FitFrameToScreenShare();
+    return handled;
+}
+
+// The 90 % of the first start is the whole window's share of the screen: the
+// client area gives up what the frame takes, once the frame is known.
+void Form_menu::FitFrameToScreenShare()
+{
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() <= 0 && frame.height() <= 0)
+        return;
+    int w = geometry().width();
+    int h = geometry().height();
+    if (fitFrameWidth_) {
+        w = std::max(1, fitFrameWidth_ - frame.width());
+        width_.set(float(Twips::FromPixelsX(w)), w);
+    }
+    if (fitFrameHeight_) {
+        h = std::max(1, fitFrameHeight_ - frame.height());
+        height_.set(float(Twips::FromPixelsY(h)), h);
+    }
+    fitFrameWidth_ = fitFrameHeight_ = 0;
+    resize(w, h);
 }

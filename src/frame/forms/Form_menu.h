@@ -34,6 +34,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     Form_menu();
@@ -41,6 +42,11 @@ private:
     void MDIForm_QueryUnload(int& Cancel);
     void OpenLauncher();
 
+    void FitFrameToScreenShare();
+
     SingleInstance running_;
     Twips::Memo left_, top_, width_, height_;
+    // The frame's width and height in pixels that the 90 % rule asks for,
+    // until the frame is known (0: nothing pending).
+    int fitFrameWidth_ = 0, fitFrameHeight_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "platform/settings/SettingsStore.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -66,9 +67,38 @@ void ChildWindow::Show()
     sub_->show();
     sub_->raise();
     sub_->mdiArea()->setActiveSubWindow(sub_);
+    TakeFocus();
     // Long work runs on this thread right after a window (the busy window) is
     // shown; it must be on the screen before that work starts.
     Refresh();
+}
+
+// A window shown (again) takes the keyboard focus, so that its keys and
+// mnemonics work at once: the control that had it last, else the first one
+// that takes it, else the window itself (a window whose controls are all
+// disabled, as the launcher's buttons after another window was active).
+void ChildWindow::TakeFocus()
+{
+    if (QWidget* focus = QApplication::focusWidget(); focus && sub_->isAncestorOf(focus))
+        return;
+    QWidget* target = focusWidget();
+    auto takes = [this](QWidget* w) {
+        return w && w != this && isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(this)
+               && (w->focusPolicy() & Qt::TabFocus);
+    };
+    if (!takes(target)) {
+        target = nullptr;
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+            if (takes(w)) {
+                target = w;
+                break;
+            }
+        }
+    }
+    if (target)
+        target->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        sub_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void ChildWindow::Refresh()

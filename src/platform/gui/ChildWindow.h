@@ -44,7 +44,11 @@ struct FormDesign {
     float clientWidth = 0;      // designed client area in twips; 0: from the controls
     float clientHeight = 0;
     bool resizable = false;     // the user may size it (browse windows)
+    // The title bar's buttons, as the window's own description gives them:
+    // none but the close box unless a window declares them.
     bool closeBox = true;       // false: the title bar offers no close (the launcher)
+    bool minimizeButton = false;
+    bool maximizeButton = false;
 };
 
 // "Txt_MARK(3)"; without an index the plain name.
@@ -55,7 +59,9 @@ class ChildWindow : public QWidget {
 public:
     ~ChildWindow() override;
 
-    void Show();    // shows, paints and activates it (work that follows may keep the loop busy)
+    // Shows, paints and activates it, with the keyboard focus (work that
+    // follows may keep the loop busy).
+    void Show();
     void Hide();    // stays loaded
     void Refresh(); // paints it now
     bool Unload();  // false when Form_QueryUnload or Form_Unload cancelled it
@@ -119,6 +125,7 @@ private:
     template <class T> friend class ChildForm;
 
     void LoadAs(ChildWindow** instanceSlot);
+    void TakeFocus();
     void Activated();
     void Deactivated();
 

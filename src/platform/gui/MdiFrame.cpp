@@ -2,7 +2,10 @@
 
 #include "platform/gui/ChildWindow.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QMdiArea>
+#include <QSet>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
@@ -16,6 +19,11 @@ MdiFrame::MdiFrame()
     area_->setObjectName(QStringLiteral("ClientArea"));
     area_->setBackground(palette().brush(QPalette::Dark));
     setCentralWidget(area_);
+    // The menu bar keeps its height while the active window has no menus (or
+    // none is active), so that the client area never jumps up and down.
+    QMenuBar probe;
+    probe.addAction(QStringLiteral("X"));
+    menuBar()->setMinimumHeight(probe.sizeHint().height());
     connect(area_, &QMdiArea::subWindowActivated, this, &MdiFrame::SubWindowActivated);
     current = this;
 }
@@ -73,11 +81,13 @@ QMdiSubWindow* MdiFrame::Adopt(ChildWindow* child)
     // CustomizeWindowHint makes the title bar show only the buttons asked for;
     // the styles draw the close button with the system menu, so a window
     // without a close box has neither.
-    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                            | Qt::WindowMinimizeButtonHint;
-    if (child->Design().closeBox)
+    const FormDesign& design = child->Design();
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (design.closeBox)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (child->Design().resizable)
+    if (design.minimizeButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (design.maximizeButton)
         flags |= Qt::WindowMaximizeButtonHint;
     QMdiSubWindow* sub = area_->addSubWindow(child, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -110,13 +120,86 @@ void MdiFrame::Hidden(ChildWindow* child)
     area_->setActiveSubWindow(nullptr);
 }
 
+namespace {
+
+// The key a caption's "&" marks ("データベース(&D)" gives D), or none.
+QChar mnemonicOf(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return caption.at(i + 1).toUpper();
+    }
+    return {};
+}
+
+// The caption without its mnemonic mark ("データベース(D)"); "&&" stays a shown "&".
+QString withoutMnemonic(const QString& caption)
+{
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size() && caption.at(i + 1) != QLatin1Char('&'))
+            continue;
+        out += caption.at(i);
+        if (caption.at(i) == QLatin1Char('&'))
+            out += caption.at(++i);
+    }
+    return out;
+}
+
+// The keys the buttons of a window promise in their captions.
+QSet<QChar> buttonKeys(const QWidget* window)
+{
+    QSet<QChar> keys;
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        const QChar key = mnemonicOf(button->text());
+        if (!key.isNull())
+            keys.insert(key);
+    }
+    return keys;
+}
+
+} // namespace
+
 void MdiFrame::ShowMenusOf(ChildWindow* child)
 {
     QMenuBar* bar = menuBar();
     for (QAction* action : bar->actions())
         bar->removeAction(action);
-    if (child)
-        bar->addActions(child->MenuBarActions());
+    qDeleteAll(menuStandIns_);
+    menuStandIns_.clear();
+    if (!child)
+        return;
+    // A key that a button of the window and a menu title both claim belongs
+    // to the button, as its caption promises: the menu's entry in the bar is
+    // then a stand-in without that mark (reached with F10 or Alt and the
+    // arrow keys), so that one press of the key does one thing.
+    const QSet<QChar> taken = buttonKeys(child);
+    for (QAction* action : child->MenuBarActions()) {
+        const QChar key = mnemonicOf(action->text());
+        if (key.isNull() || !taken.contains(key)) {
+            bar->addAction(action);
+            continue;
+        }
+        auto* standIn = new QAction(withoutMnemonic(action->text()), bar);
+        standIn->setObjectName(action->objectName());
+        standIn->setMenu(action->menu());
+        auto follow = [standIn, action] {
+            standIn->setText(withoutMnemonic(action->text()));
+            standIn->setEnabled(action->isEnabled());
+            standIn->setVisible(action->isVisible());
+        };
+        follow();
+        connect(action, &QAction::changed, standIn, follow);
+        if (!action->menu())
+            connect(standIn, &QAction::triggered, action, &QAction::trigger);
+        menuStandIns_ << standIn;
+        bar->addAction(standIn);
+    }
 }
 
 void MdiFrame::SubWindowActivated(QMdiSubWindow* sub)

@@ -1,7 +1,10 @@
 #pragma once
 // The frame that child windows live in: a main window whose central widget is
 // the client area (QMdiArea). It tells each child when it becomes active or
-// stops being active, and shows the active child's menus in its menu bar.
+// stops being active, and shows the active child's menus in its menu bar,
+// which keeps its place also while the active child has none. A key that a
+// button of the active child and one of its menu titles both mark goes to
+// the button.
 // The program's main window Form_menu is one; tests of a single window get a
 // bare one made on first use when no main window exists.
 #include <QMainWindow>
@@ -40,4 +43,5 @@ private:
 
     QMdiArea* area_ = nullptr;
     QPointer<ChildWindow> active_;
+    QList<QAction*> menuStandIns_; // menu bar entries standing in for a child's menus
 };

@@ -1,5 +1,6 @@
 #include "platform/text/Cp932.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -77,16 +78,8 @@ QByteArray convert(iconv_t cd, const char* in, size_t inLeft, size_t skipAtError
         // EILSEQ (no mapping / bad sequence) or EINVAL (cut-off sequence).
         if (lossless)
             *lossless = false;
+        // Surrogates never reach the encoder (writable), so one unit is one character.
         size_t skip = skipAtError;
-        if (skipAtError == 2 && inLeft >= 4) {
-            // A surrogate pair is one character: drop both halves. A high half
-            // without its low half is one broken character of its own, and
-            // the character after it keeps its place.
-            const auto first = static_cast<unsigned char>(inPtr[1]);
-            const auto second = static_cast<unsigned char>(inPtr[3]);
-            if (first >= 0xD8 && first <= 0xDB && second >= 0xDC && second <= 0xDF)
-                skip = 4;
-        }
         if (skip > inLeft)
             skip = inLeft;
         inPtr += skip;
@@ -97,12 +90,44 @@ QByteArray convert(iconv_t cd, const char* in, size_t inLeft, size_t skipAtError
     return out;
 }
 
+// The code page holds no character beyond U+FFFF, and the converter drops a
+// few characters without a trace (U+FEFF, the tags U+E0000..U+E007F): each
+// of them, and each half of a broken pair, becomes the replacement here, so
+// that every character keeps its place.
+QString writable(const QString& text, bool* lossless)
+{
+    auto dropped = [](QChar c) { return c.isSurrogate() || c.unicode() == 0xFEFF; };
+    if (std::none_of(text.begin(), text.end(), dropped))
+        return text;
+    if (lossless)
+        *lossless = false;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!dropped(c)) {
+            out += c;
+            continue;
+        }
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i; // a pair is one character
+        out += QLatin1Char(Cp932::Replacement);
+    }
+    return out;
+}
+
+QByteArray encodeWritable(const QString& text, bool* lossless)
+{
+    const QString w = writable(text, lossless);
+    return convert(encoder().get(), reinterpret_cast<const char*>(w.utf16()), static_cast<size_t>(w.size()) * 2, 2,
+                   QByteArray(1, Cp932::Replacement), lossless);
+}
+
 } // namespace
 
 QByteArray Cp932::encode(const QString& text)
 {
-    return convert(encoder().get(), reinterpret_cast<const char*>(text.utf16()),
-                   static_cast<size_t>(text.size()) * 2, 2, QByteArray(1, Replacement), nullptr);
+    return encodeWritable(text, nullptr);
 }
 
 QString Cp932::decode(const QByteArray& bytes)
@@ -116,9 +141,7 @@ QString Cp932::decode(const QByteArray& bytes)
 bool Cp932::canEncode(const QString& text)
 {
     bool lossless = true;
-    const QByteArray bytes = convert(encoder().get(), reinterpret_cast<const char*>(text.utf16()),
-                                     static_cast<size_t>(text.size()) * 2, 2, QByteArray(1, Replacement),
-                                     &lossless);
+    const QByteArray bytes = encodeWritable(text, &lossless);
     // Some characters are written as the code page's nearest one (¥ as 0x5C,
     // 〜 as ～, − as －), which reads back as that other character.
     return lossless && decode(bytes) == text;

@@ -10,9 +10,12 @@
 #include <QLineEdit>
 
 #include <algorithm>
-#include <climits>
 
 namespace {
+
+// Rows read when a source opens, and read on at a time as they are reached.
+constexpr int FirstRows = 100;
+constexpr int ReadAhead = 100;
 
 QList<DataControl*>& allControls()
 {
@@ -108,10 +111,9 @@ void DataControl::loadRows()
     } else {
         updatableOnAdd_ = QVector<bool>(fields_.size(), false);
     }
-    allRead_ = false;
-    unnoticedRows_ = false;
-    readUpTo(FirstRows - 1);
-    unnoticedRows_ = false;
+    allLoaded_ = false;
+    // A first screen; the rest as grids and moves reach it.
+    loadUpTo(FirstRows - 1);
     current_ = rows_.isEmpty() ? -1 : 0;
     positionSet();
     emit RowsChanged();
@@ -119,65 +121,50 @@ void DataControl::loadRows()
     emit Reposition();
 }
 
-// Reads the set's rows in order until `row` is read or the set ends. The
-// set is left on the current row.
-void DataControl::readUpTo(int row) const
+bool DataControl::loadUpTo(int row) const
 {
-    if (!rs_ || allRead_ || row < rows_.size())
-        return;
-    try {
-        if (rows_.isEmpty()) {
-            if (rs_->AtEOF()) {
-                allRead_ = true;
-                return;
-            }
-            rs_->MoveFirst();
-        } else {
-            rs_->SetAbsolutePosition(int(rows_.size()) - 1);
-            rs_->MoveNext();
+    if (row < rows_.size())
+        return row >= 0;
+    if (allLoaded_ || !rs_ || row < 0)
+        return false;
+    // Read on past the row asked for, a screen at a time.
+    const int until = std::max(row, int(rows_.size()) + ReadAhead - 1);
+    const int before = int(rows_.size());
+    while (rows_.size() <= until) {
+        if (!rs_->HasPosition(int(rows_.size()))) {
+            allLoaded_ = true;
+            break;
         }
-        while (!rs_->AtEOF()) {
-            rows_.push_back(readCurrent());
-            bookmarks_.push_back(rs_->Bookmark());
-            unnoticedRows_ = true;
-            if (rows_.size() > row)
-                break;
-            rs_->MoveNext();
-        }
-        if (rs_->AtEOF())
-            allRead_ = true;
-    } catch (const dao::DbError&) {
-        // A row that cannot be read ends the rows the control shows.
-        allRead_ = true;
+        rs_->SetAbsolutePosition(int(rows_.size()));
+        rows_.push_back(readCurrent());
+        bookmarks_.push_back(rs_->Bookmark());
     }
-    if (rs_ && current_ >= 0 && current_ < rows_.size()) {
-        try {
-            rs_->SetAbsolutePosition(current_);
-        } catch (const dao::DbError&) {
-        }
-    }
+    // The set stays on the control's current row.
+    if (current_ >= 0 && current_ < before)
+        rs_->SetAbsolutePosition(current_);
+    if (rows_.size() > before)
+        emit const_cast<DataControl*>(this)->RowsLoaded();
+    return row < rows_.size();
+}
+
+void DataControl::loadAll() const
+{
+    while (!allLoaded_)
+        loadUpTo(int(rows_.size()) + ReadAhead);
 }
 
 int DataControl::RowCount() const
 {
-    readUpTo(INT_MAX - 1);
-    if (unnoticedRows_)
-        QMetaObject::invokeMethod(const_cast<DataControl*>(this), &DataControl::noticeRows, Qt::QueuedConnection);
-    return int(rows_.size());
+    if (allLoaded_ || !rs_)
+        return int(rows_.size());
+    return rs_->RecordCount();
 }
 
-void DataControl::ReadMoreRows(int count)
+bool DataControl::LoadMore(int count)
 {
-    readUpTo(int(std::min<qint64>(qint64(rows_.size()) + count - 1, INT_MAX - 1)));
-    noticeRows();
-}
-
-void DataControl::noticeRows()
-{
-    if (!unnoticedRows_)
-        return;
-    unnoticedRows_ = false;
-    emit MoreRowsRead();
+    const int before = int(rows_.size());
+    loadUpTo(before + std::max(count, 1) - 1);
+    return rows_.size() > before;
 }
 
 QVector<QVariant> DataControl::readCurrent() const
@@ -209,7 +196,7 @@ QVariant DataControl::Value(int row, int field) const
         return QVariant();
     if (row == current_ && pending_.contains(field))
         return pending_.value(field);
-    if (row >= 0 && row < rows_.size())
+    if (loadUpTo(row))
         return rows_[row].value(field);
     return QVariant();
 }
@@ -223,7 +210,7 @@ bool DataControl::FieldUpdatable(int row, int field) const
 {
     if (field < 0 || field >= fields_.size())
         return false;
-    return row < rows_.size() ? updatableOnEdit_.value(field) : updatableOnAdd_.value(field);
+    return loadUpTo(row) ? updatableOnEdit_.value(field) : updatableOnAdd_.value(field);
 }
 
 QString DataControl::Bookmark() const
@@ -269,17 +256,16 @@ void DataControl::MoveFirst()
 
 void DataControl::MoveLast()
 {
-    if (RowCount() == 0)
+    loadAll();
+    if (rows_.isEmpty())
         throw dao::DbError(QStringLiteral("No current record."));
     MoveTo(int(rows_.size()) - 1);
 }
 
 void DataControl::MoveNext()
 {
-    readUpTo(current_ + 1);
-    if (current_ + 1 < rows_.size())
+    if (loadUpTo(current_ + 1))
         MoveTo(current_ + 1);
-    noticeRows();
 }
 
 void DataControl::MovePrevious()
@@ -292,16 +278,12 @@ void DataControl::MoveTo(int row)
 {
     if (!rs_)
         throw dao::DbError(QStringLiteral("The data control %1 is not open.").arg(objectName()));
-    if (row >= rows_.size()) {
-        readUpTo(row);
-        noticeRows();
-    }
-    if (row == rows_.size() && allRead_) {
+    if (!loadUpTo(row) && row == rows_.size()) {
         AddNew();
         return;
     }
     if (row < 0 || row > rows_.size())
-        throw dao::DbError(QStringLiteral("Invalid argument: row %1 of %2 rows").arg(row).arg(rows_.size()));
+        throw dao::DbError(QStringLiteral("Invalid argument: row %1 of %2 rows").arg(row).arg(RowCount()));
     if (row == current_ && !Adding())
         return;
     leaveRow();
@@ -311,15 +293,8 @@ void DataControl::MoveTo(int row)
 void DataControl::SetBookmark(const QString& bookmark)
 {
     int row = int(bookmarks_.indexOf(bookmark));
-    if (row < 0 && !allRead_) {
-        // A row not read yet: the set finds it, the rows up to it are read.
-        Recordset();
-        leaveRow();
-        rs_->SetBookmark(bookmark);
-        row = rs_->AbsolutePosition();
-        positionSet();
-        readUpTo(row);
-        noticeRows();
+    if (row < 0 && !allLoaded_) {
+        loadAll();
         row = int(bookmarks_.indexOf(bookmark));
     }
     if (row < 0)
@@ -337,8 +312,7 @@ bool DataControl::FindFirst(const QString& criteria)
         return false;
     }
     const int row = rs_->AbsolutePosition();
-    readUpTo(row);
-    noticeRows();
+    loadUpTo(row);
     setCurrent(row);
     return true;
 }
@@ -376,9 +350,8 @@ void DataControl::AddNew()
     if (Adding() && pending_.isEmpty())
         return;
     leaveRow();
-    // The new row follows the last one: every row is read first.
-    RowCount();
-    noticeRows();
+    // The new row follows every stored one.
+    loadAll();
     rowBeforeAdd_ = current_;
     mode_ = dao::EditMode::Add;
     pending_.clear();
@@ -466,9 +439,8 @@ void DataControl::Delete()
     rs_->Delete();
     rows_.removeAt(current_);
     bookmarks_.removeAt(current_);
-    // The row that followed becomes current, read now when it was not yet.
-    readUpTo(current_);
-    unnoticedRows_ = false;
+    // The row that followed takes its place; it may not have been read yet.
+    loadUpTo(current_);
     current_ = std::min<int>(current_, int(rows_.size()) - 1);
     positionSet();
     emit RowsChanged();
@@ -498,14 +470,12 @@ void DataControl::Reopen()
         auto db = dao::Database::Open(db_->Name());
         rs_ = rs_->ReopenOn(db);
         db_ = std::move(db);
+        // As many rows as were read before, and more as they are reached.
+        const int loaded = int(rows_.size());
         rows_.clear();
         bookmarks_.clear();
-        if (rs_->RecordCount() > 0) {
-            for (rs_->MoveFirst(); !rs_->AtEOF(); rs_->MoveNext()) {
-                rows_.push_back(readCurrent());
-                bookmarks_.push_back(rs_->Bookmark());
-            }
-        }
+        allLoaded_ = false;
+        loadUpTo(std::max(loaded, FirstRows) - 1);
     } catch (const dao::DbError&) {
         rs_.reset();
         db_.reset();

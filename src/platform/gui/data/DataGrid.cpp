@@ -22,27 +22,27 @@ public:
     void reset()
     {
         beginResetModel();
-        stored_ = grid_->StoredLines();
+        rows_ = grid_->loadedLines();
         endResetModel();
     }
-    // More stored rows were read: they are added below the ones shown.
-    void rowsRead()
+    // The data control read more rows: they join the lines before the new row and the append line.
+    void rowsLoaded()
     {
-        const int now = grid_->StoredLines();
-        if (now <= stored_)
+        const int lines = grid_->loadedLines();
+        if (lines <= rows_)
             return;
-        beginInsertRows(QModelIndex(), stored_, now - 1);
-        stored_ = now;
+        beginInsertRows(QModelIndex(), rows_, lines - 1);
+        rows_ = lines;
         endInsertRows();
     }
     bool canFetchMore(const QModelIndex& parent) const override
     {
-        return !parent.isValid() && grid_->data_ && grid_->data_->IsOpen() && !grid_->data_->AllRowsRead();
+        return !parent.isValid() && grid_->data_ && grid_->data_->IsOpen() && !grid_->data_->AllRowsLoaded();
     }
     void fetchMore(const QModelIndex& parent) override
     {
         if (canFetchMore(parent))
-            grid_->data_->ReadMoreRows(FetchRows);
+            grid_->data_->LoadMore(FetchRows);
     }
     void rowChanged(int row)
     {
@@ -54,7 +54,7 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override
     {
-        return parent.isValid() ? 0 : grid_->LineCount() - grid_->StoredLines() + stored_;
+        return parent.isValid() ? 0 : rows_ + grid_->extraLines();
     }
     int columnCount(const QModelIndex& parent = QModelIndex()) const override
     {
@@ -100,7 +100,7 @@ public:
 private:
     static constexpr int FetchRows = 200;
     DataGrid* grid_;
-    int stored_ = 0; // stored rows the view has been told of
+    int rows_ = 0; // stored rows shown
 };
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
@@ -150,9 +150,9 @@ void DataGrid::SetDataSource(DataControl* data)
             syncFromData();
         });
         connect(data_, &DataControl::RowValuesChanged, this, [this](int row) { model_->rowChanged(row); });
-        connect(data_, &DataControl::MoreRowsRead, this, [this] { model_->rowsRead(); });
+        connect(data_, &DataControl::RowsLoaded, this, [this] { model_->rowsLoaded(); });
         connect(data_, &DataControl::Reposition, this, [this] {
-            model_->headerDataChanged(Qt::Vertical, 0, std::max(0, LineCount() - 1));
+            model_->headerDataChanged(Qt::Vertical, 0, std::max(0, model_->rowCount() - 1));
             syncFromData();
         });
     }
@@ -252,19 +252,25 @@ void DataGrid::SetAllowAddNew(bool allow)
 
 // ---- lines ---------------------------------------------------------------------
 
-int DataGrid::StoredLines() const
-{
-    if (!data_ || !data_->IsOpen())
-        return 0;
-    // The append line follows the last row, so a grid that offers it reads every row.
-    return allowAddNew_ ? data_->RowCount() : data_->RowsRead();
-}
-
 int DataGrid::LineCount() const
 {
     if (!data_ || !data_->IsOpen())
         return 0;
-    return StoredLines() + (data_->Adding() ? 1 : 0) + (allowAddNew_ ? 1 : 0);
+    return data_->RowCount() + (data_->Adding() ? 1 : 0) + (allowAddNew_ ? 1 : 0);
+}
+
+// The lines of the rows read so far (the model's), and those that follow the stored rows.
+int DataGrid::loadedLines() const
+{
+    return data_ && data_->IsOpen() ? data_->LoadedRowCount() : 0;
+}
+
+int DataGrid::extraLines() const
+{
+    if (!data_ || !data_->IsOpen())
+        return 0;
+    // The append line follows the last stored row, once it is read.
+    return (data_->Adding() ? 1 : 0) + (allowAddNew_ && data_->AllRowsLoaded() ? 1 : 0);
 }
 
 int DataGrid::AppendLine() const
@@ -305,10 +311,10 @@ bool DataGrid::CellEditable(int line, int col) const
     const int field = fieldOf(col);
     if (field < 0 || ColumnLocked(col))
         return false;
-    const bool stored = line < StoredLines();
+    const bool stored = data_->HasRow(line);
     if (stored)
         return allowUpdate_ && data_->FieldUpdatable(line, field);
-    return allowAddNew_ && data_->FieldUpdatable(StoredLines(), field);
+    return allowAddNew_ && data_->FieldUpdatable(data_->RowCount(), field);
 }
 
 QString DataGrid::SelectorMark(int line) const
@@ -329,7 +335,7 @@ void DataGrid::syncFromData()
     syncing_ = true;
     const int row = Row();
     const int col = std::clamp(lastCol_, 0, std::max(0, ColumnCount() - 1));
-    if (row >= 0 && row < LineCount() && ColumnCount() > 0) {
+    if (row >= 0 && row < model_->rowCount() && ColumnCount() > 0) {
         const QModelIndex index = model_->index(row, col);
         setCurrentIndex(index);
         scrollTo(index);
@@ -349,11 +355,11 @@ bool DataGrid::moveDataTo(int line)
     if (!data_ || !data_->IsOpen())
         return false;
     // The append line stands for a new row of the data control.
-    const int row = line == AppendLine() && !data_->Adding() ? StoredLines() : line;
+    const int row = line == AppendLine() && !data_->Adding() ? data_->RowCount() : line;
     if (row == data_->CurrentRow())
         return true;
     try {
-        data_->MoveTo(std::min(row, StoredLines()));
+        data_->MoveTo(data_->HasRow(row) ? row : std::min(row, data_->RowCount()));
     } catch (const dao::DbError& e) {
         data_->ReportError(e);
         syncFromData();
@@ -383,7 +389,7 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
 
 bool DataGrid::ClickLine(int line, int col)
 {
-    if (line < 0 || line >= LineCount())
+    if (line < 0 || !data_ || (!data_->HasRow(line) && line >= LineCount()))
         return false;
     if (col >= 0)
         lastCol_ = col;
@@ -419,7 +425,7 @@ void DataGrid::DeleteSelectedRows()
     const QModelIndexList rows = selectionModel()->selectedRows();
     QVector<int> lines;
     for (const QModelIndex& index : rows)
-        if (index.row() < StoredLines())
+        if (data_->HasRow(index.row()))
             lines << index.row();
     std::sort(lines.begin(), lines.end());
     if (lines.isEmpty())
