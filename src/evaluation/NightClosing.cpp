@@ -22,13 +22,6 @@ void WidenStatisticsRange(int16_t seasonId, int32_t siaiId)
     SettingsStore::SaveSetting(section, QStringLiteral("siai_min"), QString::number(SiaiMin));
 }
 
-QString BackupFileName(int year, int month, int day)
-{
-    return QStringLiteral("B_%1%2.bup")
-        .arg(((year % 100) + 100) % 100, 2, 10, QLatin1Char('0'))
-        .arg(month * 100 + day, 4, 10, QLatin1Char('0'));
-}
-
 QString ClosingMessage(int players, int games)
 {
     return QStringLiteral("ファイルへの書き込みが終了しました。\r書き込んだ人数は%1人で、データの合計数は%2件でした。")

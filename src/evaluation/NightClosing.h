@@ -1,7 +1,7 @@
 #pragma once
 // What the save does after the night is stored, apart from its windows: the
 // statistics range of the settings grows to include the night, and the
-// night's automatic backup is named for deletion.
+// closing message says what was written.
 #include <QString>
 
 #include <cstdint>
@@ -12,9 +12,6 @@ namespace NightClosing {
 // the match ID; all four are saved as srs_max, srs_min, siai_max, siai_min
 // in section "setting".
 void WidenStatisticsRange(int16_t seasonId, int32_t siaiId);
-
-// "B_<yy><mmdd>.bup": the backup of the night of that date in the current directory.
-QString BackupFileName(int year, int month, int day);
 
 // The closing message: how many players and player-games were written.
 QString ClosingMessage(int players, int games);

@@ -2,6 +2,7 @@
 
 #include "entry/forms/Form_Player.h"
 #include "entry/forms/form_main.h"
+#include "entry/nightfiles/NightFile.h"
 #include "evaluation/Awards.h"
 #include "evaluation/NightCalculation.h"
 #include "evaluation/NightClosing.h"
@@ -324,7 +325,7 @@ void Form_Data::Cmd_File_Click()
     Form_Player::unload();
     form_main::unload();
     Form_Data::unload();
-    FileOps::deleteFile(NightClosing::BackupFileName(year, month, day));
+    FileOps::deleteFile(NightFiles::BackupName(year, month, day));
     Form_Start::instance().Show();
 }
 
