@@ -2,11 +2,13 @@
 
 #include "Bare.h"
 #include "BoxNames.h"
+#include "RecordsOperations.h"
 #include "Statements.h"
 
 #include "frame/LauncherCount.h"
 #include "frame/StartupDatabase.h"
 #include "platform/db/Database.h"
+#include "records/StandingsStatements.h"
 #include "shared/SharedState.h"
 
 #include <QDate>
@@ -163,7 +165,7 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
                    },
                    [](int) {
                        Digest d;
-                       if (StartupDatabaseCheck())
+                       if (StartupDatabaseCheck() == dao::FileState::Usable)
                            d.endRow();
                        return d;
                    },
@@ -256,7 +258,7 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
                    },
                    [standingsFields, season](int) {
                        auto db = openLayer();
-                       auto rs = db->OpenRecordset(ProgramText::seasonStandings(season));
+                       auto rs = db->OpenRecordset(Standings::SeasonStatement(QString::number(season)));
                        return readFields(*rs, standingsFields);
                    },
                    {}, 0});
@@ -266,7 +268,7 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
                    },
                    [standingsFields, match](int) {
                        auto db = openLayer();
-                       auto rs = db->OpenRecordset(ProgramText::matchRangeStandings(1, match));
+                       auto rs = db->OpenRecordset(Standings::MatchRangeStatement(QString::number(1), QString::number(match)));
                        return readFields(*rs, standingsFields);
                    },
                    {}, 0});
@@ -276,7 +278,7 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
                    },
                    [standingsFields, match](int) {
                        auto db = openLayer();
-                       auto rs = db->OpenRecordset(ProgramText::matchRangeStandings(match - 9, match));
+                       auto rs = db->OpenRecordset(Standings::MatchRangeStatement(QString::number(match - 9), QString::number(match)));
                        return readFields(*rs, standingsFields);
                    },
                    {}, 0});
@@ -537,5 +539,6 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
                                    .constData());
                    },
                    30});
+    AddRecordsOperations(ops, path, facts);
     return ops;
 }

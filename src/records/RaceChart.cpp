@@ -118,9 +118,13 @@ RaceChart::Data RaceChart::Read(dao::Database& db, const QString& seasonText, in
         if (data.matchIds[k] != 0)
             shown.push_back(data.matchIds[k]);
     if (players > 0 && !shown.empty()) {
+        // The season's games through its matches: the engine finds them by
+        // the season's index, where a list of match IDs can make it read
+        // every game of the history.
         auto games = db.OpenRecordset(
-            QStringLiteral("SELECT 選手ID, 試合ID, 優Ｐ FROM データ項目 WHERE 優Ｐ > 0 AND 試合ID IN (%1) ORDER BY ID")
-                .arg(idList(shown)),
+            QStringLiteral("SELECT 選手ID, 試合ID, 優Ｐ FROM データ項目 WHERE 優Ｐ > 0 AND 試合ID IN "
+                           "(SELECT 試合ID FROM 試合 WHERE シーズンID = %1) ORDER BY ID")
+                .arg(season),
             dao::RecordsetType::Snapshot);
         if (games->RecordCount() > 0)
             for (games->MoveFirst(); !games->AtEOF(); games->MoveNext()) {

@@ -4,7 +4,9 @@
 #include "platform/text/DateText.h"
 
 #include <QDate>
+#include <QPair>
 #include <QVariant>
+#include <QVector>
 
 #include <algorithm>
 #include <limits>
@@ -63,14 +65,17 @@ std::optional<Standings::MatchRange> Standings::ScanMatchRange(dao::Database& db
         return std::nullopt;
     qint64 high = rows->RecordCount();
     qint64 low = 1;
+    QVector<QPair<qint64, QString>> dates;
+    dates.reserve(rows->RecordCount());
     for (rows->MoveFirst(); !rows->AtEOF(); rows->MoveNext()) {
         const qint64 id = rows->Field(0).toLongLong();
         high = std::max(high, id);
         low = std::min(low, id);
+        dates.push_back({id, dateText(rows->Field(1))});
     }
     MatchRange range{held<int32_t>(low), held<int32_t>(high), MatchDates(held<int32_t>(high))};
-    for (rows->MoveFirst(); !rows->AtEOF(); rows->MoveNext())
-        range.dates.Set(held<int32_t>(rows->Field(0).toLongLong()), dateText(rows->Field(1)));
+    for (const auto& [id, date] : dates)
+        range.dates.Set(held<int32_t>(id), date);
     return range;
 }
 

@@ -18,6 +18,7 @@ TEST_F(KeysAndMoves, TypedMarksGoIntoTheSheetAndNeverIntoABox)
     type(QStringLiteral("7/"));
     EXPECT_EQ(boxTexts(2), QStringList({"７", "／", "　"}));
     EXPECT_EQ(entry().Label3->text(), QStringLiteral("47"));
+    picture(QStringLiteral("keys_typed.png"));
     type(QStringLiteral("x.q"));
     EXPECT_EQ(sheet().Model().boxText(2), QStringLiteral("　"));
     EXPECT_EQ(entry().Label3->text(), QStringLiteral("113"));

@@ -186,6 +186,24 @@ TEST_F(SheetImport, PlayersAreAppendedAsLanesAndMatchedWithThePlayerTable)
     EXPECT_EQ(MaxGame, 5);
 }
 
+TEST_F(SheetImport, APlayerIsRegisteredOnceAndKnownWhateverHisPadding)
+{
+    // 新井 twice in one file: registered for the first, known for the second.
+    // 高橋 (6) is stored with trailing blanks and read with the slot's padding.
+    const QString path = write(QStringLiteral("twice.dat"), DatLines({{9, padded("新井"), 7, "9", 9},
+                                                                       {9, padded("新井"), 7, "8", 8},
+                                                                       {6, padded("高橋"), 0, "", 0}},
+                                                                      4));
+    UiScript::ChooseFile(path);
+    UiScript::AnswerMsgBox(Ui::Answer::Ok);
+    sheet().menu_data[1]->trigger();
+    EXPECT_EQ(registrationTexts().size(), 1);
+    EXPECT_EQ(UiScript::PendingAnswers(), 0);
+    EXPECT_EQ(players(), QStringList({"0", "1", "2", "3", "4", "5", "6", "9"}));
+    EXPECT_EQ(std::vector<int16_t>(SlotPlayerID.begin() + 36, SlotPlayerID.begin() + 39),
+              std::vector<int16_t>({9, 9, 6}));
+}
+
 TEST_F(SheetImport, TheOlderLayoutIsScoredLikeAnEnteredGame)
 {
     marks("9");

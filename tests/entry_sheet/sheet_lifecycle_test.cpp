@@ -41,10 +41,24 @@ TEST_F(SheetLifecycle, FirstOpenedBelowTheLineupThenWhereTheUserLeftIt)
     // A stored edge below 25 opens at 25.
     SettingsStore::SaveSetting(QStringLiteral("Form"), QStringLiteral("main_left"), QStringLiteral("3"));
     SettingsStore::SaveSetting(QStringLiteral("Form"), QStringLiteral("main_top"), QStringLiteral("-40"));
+    UiScript::AnswerMsgBox(Ui::Answer::No); // the night's own backup is offered
     EXPECT_EQ(sheet().Left(), 25);
     EXPECT_EQ(sheet().Top(), 25);
     EXPECT_EQ(sheet().Model().modeCaption(), QStringLiteral("マーク入力"));
     EXPECT_EQ(sheet().Frame_Mode->title(), QStringLiteral("マーク入力"));
+}
+
+TEST_F(SheetLifecycle, TheInputModeIsRememberedBetweenOpenings)
+{
+    sheet().Cmd_Mode->click();
+    ASSERT_EQ(sheet().Model().modeCaption(), QStringLiteral(" ピン入力 "));
+    ASSERT_TRUE(form_main::unload());
+    EXPECT_EQ(setting(QStringLiteral("main_mode")), QStringLiteral("0"));
+    UiScript::AnswerMsgBox(Ui::Answer::No); // the night's own backup is offered
+    EXPECT_EQ(sheet().Model().modeCaption(), QStringLiteral(" ピン入力 "));
+    EXPECT_EQ(sheet().Frame_Mode->title(), QStringLiteral(" ピン入力 "));
+    ASSERT_TRUE(form_main::unload());
+    EXPECT_EQ(setting(QStringLiteral("main_mode")), QStringLiteral("0"));
 }
 
 TEST_F(SheetLifecycle, ClearingTheShownGameAsksFirstAndKeepsTheHandicap)

@@ -65,10 +65,19 @@ TEST_F(MatchStatisticsWindow, SortTextsOfTheSevenCommands)
         EXPECT_EQ(MatchStatistics::SortText(i, true), descending[i]);
         EXPECT_EQ(MatchStatistics::SortText(i, false), QString(descending[i]).replace(u"DESC"_s, u"ASC"_s));
     }
-    EXPECT_EQ(MatchStatistics::ListStatement(2, true, u"全　員"_s),
-              u"SELECT * FROM ＿各試合のデータ項目統計 ORDER BY 最高点 DESC"_s);
-    EXPECT_EQ(MatchStatistics::ListStatement(0, false, u"O'Neil"_s),
-              u"SELECT * FROM ＿各試合のデータ項目統計 WHERE 選手名 = 'O''Neil' ORDER BY 上位計 ASC"_s);
+    EXPECT_EQ(MatchStatistics::ListStatement(2, true), u"SELECT * FROM ＿各試合のデータ項目統計 ORDER BY 最高点 DESC"_s);
+    EXPECT_EQ(MatchStatistics::ListStatement(0, false, {4, 9}),
+              u"SELECT * FROM ＿各試合のデータ項目統計 WHERE 選手ID IN (4,9) ORDER BY 上位計 ASC"_s);
+    EXPECT_EQ(MatchStatistics::NameCriterion(u"O'Neil"_s), u"選手名 = 'O''Neil'"_s);
+    // Names compare as the database compares them: trailing blanks do not count.
+    db()->ExecuteScript(u"INSERT INTO 選手 (選手ID, 選手名) VALUES (8, '山田  ');"_s);
+    EXPECT_EQ(MatchStatistics::PlayersNamed(*db(), u"山田"_s), (QList<int>{1, 8}));
+    EXPECT_EQ(MatchStatistics::PlayersNamed(*db(), u"O'Neil"_s), QList<int>{4});
+    EXPECT_TRUE(MatchStatistics::PlayersNamed(*db(), u"誰か"_s).isEmpty());
+    EXPECT_EQ(column(MatchStatistics::ListStatementFor(*db(), 0, true, u"誰か"_s), u"選手名"_s), QStringList());
+    // The narrowed list holds exactly the rows of the saved query whose name is the one shown.
+    EXPECT_EQ(column(MatchStatistics::ListStatementFor(*db(), 1, true, u"山田"_s), u"試合ID"_s),
+              column(u"SELECT * FROM ＿各試合のデータ項目統計 WHERE 選手名 = '山田' ORDER BY 得点計 DESC"_s, u"試合ID"_s));
 }
 
 TEST_F(MatchStatisticsWindow, OpensWithEverybodyDescendingAndAnEmptyList)

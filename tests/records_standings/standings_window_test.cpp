@@ -417,3 +417,23 @@ TEST_F(StandingsWindow, HeightGivesWholeRowsAndTheWidthStays)
     QApplication::processEvents();
     EXPECT_FLOAT_EQ(w.Height(), 1450);
 }
+
+TEST_F(StandingsWindow, RangeThatCannotBeReadSaysSoAndKeepsTheRowsShown)
+{
+    Form_Seiseki& w = open();
+    ASSERT_EQ(gridNames(w).size(), 6);
+    // The database file goes away while the window is open.
+    ASSERT_TRUE(QFile::rename(folder_->file(u"skorvik.mdb"_s), folder_->file(u"moved.mdb"_s)));
+    UiScript::AnswerMsgBox(Ui::Answer::Ok);
+    w.Opt_when[1]->click();
+    ASSERT_EQ(UiScript::ShownBoxes().size(), 1u);
+    EXPECT_TRUE(UiScript::LastShown().text.startsWith(u"データベースを読み書きできませんでした。"_s));
+    EXPECT_EQ(gridNames(w).size(), 6) << "the career rows stay";
+    EXPECT_TRUE(w.Opt_when[1]->isChecked());
+
+    // The printout of a database that cannot be read says so too and prints nothing.
+    UiScript::AnswerMsgBox(Ui::Answer::Ok);
+    w.Cmd_OP[0]->click();
+    EXPECT_EQ(UiScript::ShownBoxes().size(), 2u);
+    EXPECT_TRUE(PrinterScript::SentJobs().empty());
+}

@@ -543,6 +543,7 @@ void Recordset::Requery()
     indexValid_ = false;
     complete_ = false;
     reread_ = false;
+    counted_ = -1;
     matches_.clear();
     matchesOf_.clear();
     ownAppends_ = ownEdits_ = false;
@@ -775,6 +776,19 @@ bool Recordset::AtBOF() const
 
 int Recordset::RecordCount() const
 {
+    if (complete_)
+        return int(rows_.size());
+    // Nothing written since the set opened: its rows are the statement's rows.
+    if (!memoryFilters_ && LayerWriteCount() == openedAtWrite_) {
+        if (counted_ < 0) {
+            SqlStatement count(db_->statements(), QStringLiteral("SELECT Count(*) FROM (%1)").arg(sql_));
+            for (qsizetype i = 0; i < parameters_.size(); ++i)
+                count.bind(int(i + 1), parameters_[i]);
+            count.step();
+            counted_ = count.value(0).toInt();
+        }
+        return counted_;
+    }
     readAll();
     return int(rows_.size());
 }

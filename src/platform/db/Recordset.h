@@ -2,8 +2,9 @@
 // A set of rows read from a table, a saved query or a statement.
 //
 // Reading: a set reads its rows as they are reached, not when it opens: the
-// first move, field or count reads the first row, a move on reads the next,
-// RecordCount and MoveLast read them all (so the count is always exact). A
+// first move or field reads the first row, a move on reads the next, MoveLast
+// reads them all. RecordCount is always exact: while nothing has been written
+// since the set opened, the engine counts the rows without reading them. A
 // FindFirst, a Filter or a Sort is said in SQL where it can be (the table's
 // rows, or a statement of base rows in an order of its own; see Criteria for
 // the criteria that can), so that a look-up in a large table reads the row
@@ -97,6 +98,8 @@ public:
     bool AtEOF() const;
     bool AtBOF() const;
     int RecordCount() const; // reads every row
+    // Whether the set has a row at this position, reading no further than it.
+    bool HasPosition(int position) const { return position >= 0 && known(position); }
     // 0-based position of the current row, -1 without one.
     int AbsolutePosition() const;
     void SetAbsolutePosition(int position);
@@ -250,6 +253,7 @@ private:
     mutable QVector<Row> appended_;             // appended before the end was reached
     mutable std::optional<Row> found_;          // found in SQL, not yet in rows_
     mutable qint64 serial_ = 0;
+    mutable int counted_ = -1;                  // the rows counted in SQL, before they are read
     std::unique_ptr<WriteWatch> watch_;
     quint64 openedAtWrite_ = 0;                 // the write count when the set was opened or re-read
     bool ownAppends_ = false, ownEdits_ = false;

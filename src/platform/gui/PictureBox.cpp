@@ -11,8 +11,7 @@
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    image_ = QImage(QSize(1, 1), QImage::Format_RGB32);
-    Cls();
+    fitSurface();
 }
 
 double PictureBox::WidthTwips() const
@@ -52,8 +51,20 @@ QPointF PictureBox::ToPixels(double x, double y) const
     return {(x - x1_) / (x2_ - x1_) * width(), (y - y1_) / (y2_ - y1_) * height()};
 }
 
+void PictureBox::fitSurface()
+{
+    // A new size starts a clear surface of that size; a box that has not been
+    // shown yet gets its size here, so that it can be drawn on before it shows.
+    const QSize wanted = size().expandedTo(QSize(1, 1));
+    if (image_.size() == wanted)
+        return;
+    image_ = QImage(wanted, QImage::Format_RGB32);
+    image_.fill(BgrColor::ToQColor(backColor_));
+}
+
 void PictureBox::Line(double x1, double y1, double x2, double y2, int32_t color)
 {
+    fitSurface();
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(BgrColor::ToQColor(color));
@@ -71,6 +82,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, int32_t color)
 
 void PictureBox::Circle(double x, double y, double radius, int32_t color)
 {
+    fitSurface();
     QPainter p(&image_);
     // Without smoothing, as every other stroke: the colours stay the ones asked for.
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -91,19 +103,26 @@ void PictureBox::Circle(double x, double y, double radius, int32_t color)
 
 void PictureBox::Cls()
 {
+    fitSurface();
     image_.fill(BgrColor::ToQColor(backColor_));
     update();
 }
 
+QImage PictureBox::Image()
+{
+    fitSurface();
+    return image_;
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    fitSurface();
     QPainter p(this);
     p.drawImage(0, 0, image_);
 }
 
 void PictureBox::resizeEvent(QResizeEvent*)
 {
-    // A new size starts a clear surface of that size.
-    image_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    Cls();
+    fitSurface();
+    update();
 }

@@ -51,7 +51,7 @@ public:
     void Cls();
 
     // What the box shows, and where a user point lies on it (pixels).
-    QImage Image() const { return image_; }
+    QImage Image();
     QPointF ToPixels(double x, double y) const;
 
 protected:
@@ -59,6 +59,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitSurface();
+
     QImage image_;
     int32_t backColor_ = 0xFFFFFF;
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;

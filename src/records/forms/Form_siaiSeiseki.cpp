@@ -1,6 +1,6 @@
 #include "records/forms/Form_siaiSeiseki.h"
 
-#include "platform/db/DbError.h"
+#include "platform/db/Database.h"
 #include "platform/gui/data/DataControl.h"
 #include "platform/gui/data/DataGrid.h"
 #include "records/MatchStatistics.h"
@@ -142,8 +142,9 @@ void Form_siaiSeiseki::Form_Load()
 void Form_siaiSeiseki::Cmd_what_Click(int Index)
 {
     const bool descending = Opt_sort[1]->isChecked();
-    Data_Siai->SetRecordSource(MatchStatistics::ListStatement(Index, descending, Txt_Sensyu->text()));
     try {
+        auto db = dao::Database::Open(DatabaseFile);
+        Data_Siai->SetRecordSource(MatchStatistics::ListStatementFor(*db, Index, descending, Txt_Sensyu->text()));
         Data_Siai->Refresh();
     } catch (const dao::DbError& e) {
         DataControl::ReportDatabaseFailure(e);

@@ -13,6 +13,10 @@
 
 namespace {
 
+// Rows read when a source opens, and read on at a time as they are reached.
+constexpr int FirstRows = 100;
+constexpr int ReadAhead = 100;
+
 QList<DataControl*>& allControls()
 {
     static QList<DataControl*> controls;
@@ -107,17 +111,60 @@ void DataControl::loadRows()
     } else {
         updatableOnAdd_ = QVector<bool>(fields_.size(), false);
     }
-    if (rs_->RecordCount() > 0) {
-        for (rs_->MoveFirst(); !rs_->AtEOF(); rs_->MoveNext()) {
-            rows_.push_back(readCurrent());
-            bookmarks_.push_back(rs_->Bookmark());
-        }
-    }
+    allLoaded_ = false;
+    // A first screen; the rest as grids and moves reach it.
+    loadUpTo(FirstRows - 1);
     current_ = rows_.isEmpty() ? -1 : 0;
     positionSet();
     emit RowsChanged();
     showBound();
     emit Reposition();
+}
+
+bool DataControl::loadUpTo(int row) const
+{
+    if (row < rows_.size())
+        return row >= 0;
+    if (allLoaded_ || !rs_ || row < 0)
+        return false;
+    // Read on past the row asked for, a screen at a time.
+    const int until = std::max(row, int(rows_.size()) + ReadAhead - 1);
+    const int before = int(rows_.size());
+    while (rows_.size() <= until) {
+        if (!rs_->HasPosition(int(rows_.size()))) {
+            allLoaded_ = true;
+            break;
+        }
+        rs_->SetAbsolutePosition(int(rows_.size()));
+        rows_.push_back(readCurrent());
+        bookmarks_.push_back(rs_->Bookmark());
+    }
+    // The set stays on the control's current row.
+    if (current_ >= 0 && current_ < before)
+        rs_->SetAbsolutePosition(current_);
+    if (rows_.size() > before)
+        emit const_cast<DataControl*>(this)->RowsLoaded();
+    return row < rows_.size();
+}
+
+void DataControl::loadAll() const
+{
+    while (!allLoaded_)
+        loadUpTo(int(rows_.size()) + ReadAhead);
+}
+
+int DataControl::RowCount() const
+{
+    if (allLoaded_ || !rs_)
+        return int(rows_.size());
+    return rs_->RecordCount();
+}
+
+bool DataControl::LoadMore(int count)
+{
+    const int before = int(rows_.size());
+    loadUpTo(before + std::max(count, 1) - 1);
+    return rows_.size() > before;
 }
 
 QVector<QVariant> DataControl::readCurrent() const
@@ -149,7 +196,7 @@ QVariant DataControl::Value(int row, int field) const
         return QVariant();
     if (row == current_ && pending_.contains(field))
         return pending_.value(field);
-    if (row >= 0 && row < rows_.size())
+    if (loadUpTo(row))
         return rows_[row].value(field);
     return QVariant();
 }
@@ -163,7 +210,7 @@ bool DataControl::FieldUpdatable(int row, int field) const
 {
     if (field < 0 || field >= fields_.size())
         return false;
-    return row < rows_.size() ? updatableOnEdit_.value(field) : updatableOnAdd_.value(field);
+    return loadUpTo(row) ? updatableOnEdit_.value(field) : updatableOnAdd_.value(field);
 }
 
 QString DataControl::Bookmark() const
@@ -209,6 +256,7 @@ void DataControl::MoveFirst()
 
 void DataControl::MoveLast()
 {
+    loadAll();
     if (rows_.isEmpty())
         throw dao::DbError(QStringLiteral("No current record."));
     MoveTo(int(rows_.size()) - 1);
@@ -216,7 +264,7 @@ void DataControl::MoveLast()
 
 void DataControl::MoveNext()
 {
-    if (current_ + 1 < rows_.size())
+    if (loadUpTo(current_ + 1))
         MoveTo(current_ + 1);
 }
 
@@ -230,12 +278,12 @@ void DataControl::MoveTo(int row)
 {
     if (!rs_)
         throw dao::DbError(QStringLiteral("The data control %1 is not open.").arg(objectName()));
-    if (row == rows_.size()) {
+    if (!loadUpTo(row) && row == rows_.size()) {
         AddNew();
         return;
     }
     if (row < 0 || row > rows_.size())
-        throw dao::DbError(QStringLiteral("Invalid argument: row %1 of %2 rows").arg(row).arg(rows_.size()));
+        throw dao::DbError(QStringLiteral("Invalid argument: row %1 of %2 rows").arg(row).arg(RowCount()));
     if (row == current_ && !Adding())
         return;
     leaveRow();
@@ -244,7 +292,11 @@ void DataControl::MoveTo(int row)
 
 void DataControl::SetBookmark(const QString& bookmark)
 {
-    const int row = int(bookmarks_.indexOf(bookmark));
+    int row = int(bookmarks_.indexOf(bookmark));
+    if (row < 0 && !allLoaded_) {
+        loadAll();
+        row = int(bookmarks_.indexOf(bookmark));
+    }
     if (row < 0)
         throw dao::DbError(QStringLiteral("Not a valid bookmark."));
     MoveTo(row);
@@ -259,7 +311,9 @@ bool DataControl::FindFirst(const QString& criteria)
         positionSet();
         return false;
     }
-    setCurrent(rs_->AbsolutePosition());
+    const int row = rs_->AbsolutePosition();
+    loadUpTo(row);
+    setCurrent(row);
     return true;
 }
 
@@ -296,6 +350,8 @@ void DataControl::AddNew()
     if (Adding() && pending_.isEmpty())
         return;
     leaveRow();
+    // The new row follows every stored one.
+    loadAll();
     rowBeforeAdd_ = current_;
     mode_ = dao::EditMode::Add;
     pending_.clear();
@@ -383,6 +439,8 @@ void DataControl::Delete()
     rs_->Delete();
     rows_.removeAt(current_);
     bookmarks_.removeAt(current_);
+    // The row that followed takes its place; it may not have been read yet.
+    loadUpTo(current_);
     current_ = std::min<int>(current_, int(rows_.size()) - 1);
     positionSet();
     emit RowsChanged();
@@ -412,14 +470,12 @@ void DataControl::Reopen()
         auto db = dao::Database::Open(db_->Name());
         rs_ = rs_->ReopenOn(db);
         db_ = std::move(db);
+        // As many rows as were read before, and more as they are reached.
+        const int loaded = int(rows_.size());
         rows_.clear();
         bookmarks_.clear();
-        if (rs_->RecordCount() > 0) {
-            for (rs_->MoveFirst(); !rs_->AtEOF(); rs_->MoveNext()) {
-                rows_.push_back(readCurrent());
-                bookmarks_.push_back(rs_->Bookmark());
-            }
-        }
+        allLoaded_ = false;
+        loadUpTo(std::max(loaded, FirstRows) - 1);
     } catch (const dao::DbError&) {
         rs_.reset();
         db_.reset();

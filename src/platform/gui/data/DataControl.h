@@ -16,9 +16,10 @@
 // stays current and the change stays pending so it can be corrected. A new
 // row left without any field typed is dropped.
 //
-// The rows are read once when the source opens (the database layer reads
-// them so); the control keeps a copy of every row for its grids and keeps it
-// in step with its own edits, appends and deletes.
+// The rows are read as the grids and moves reach them: a list of the whole
+// history shows its first screen at once. The control keeps a copy of the
+// rows read for its grids and keeps it in step with its own edits, appends
+// and deletes; RowCount is always exact (it counts without copying).
 #include "platform/db/Recordset.h"
 
 #include <QHash>
@@ -79,7 +80,14 @@ public:
     dao::Recordset& Recordset() const;
 
     // ---- Rows and the current row -------------------------------------------
-    int RowCount() const { return int(rows_.size()); }
+    int RowCount() const;
+    // The rows read so far (from the first on) and whether they are all;
+    // LoadMore reads up to `count` more for a grid and says whether it read any.
+    int LoadedRowCount() const { return int(rows_.size()); }
+    bool AllRowsLoaded() const { return allLoaded_; }
+    bool LoadMore(int count);
+    // Whether the source has this row, reading up to it.
+    bool HasRow(int row) const { return loadUpTo(row); }
     int FieldCount() const { return int(fields_.size()); }
     QString FieldName(int field) const { return fields_.value(field); }
     // Position of a field by name, matched as the database matches names; −1 when missing.
@@ -161,6 +169,8 @@ signals:
     void Reposition();
     // Rows were read again, added or removed: grids lay out again.
     void RowsChanged();
+    // More rows were read after the last one read (none changed or removed).
+    void RowsLoaded();
     // The values of one row (pending changes included) changed.
     void RowValuesChanged(int row);
     // Before a failure is shown; set Response to 0 to show nothing.
@@ -174,6 +184,8 @@ private:
     };
     void open();
     void loadRows();
+    bool loadUpTo(int row) const;   // reads rows until `row` is read; false when the source has none there
+    void loadAll() const;
     QVector<QVariant> readCurrent() const;
     void leaveRow();                 // stores the pending change before a move
     void setCurrent(int row);        // moves the set and tells bound controls
@@ -188,8 +200,9 @@ private:
     std::unique_ptr<dao::Recordset> rs_;
     QStringList fields_;
     QVector<bool> updatableOnEdit_, updatableOnAdd_;
-    QVector<QVector<QVariant>> rows_;
-    QVector<QString> bookmarks_;
+    mutable QVector<QVector<QVariant>> rows_;  // the rows read, from the first on
+    mutable QVector<QString> bookmarks_;
+    mutable bool allLoaded_ = false;
     int current_ = -1;
     int rowBeforeAdd_ = -1;
     dao::EditMode mode_ = dao::EditMode::None;

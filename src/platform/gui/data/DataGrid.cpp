@@ -22,7 +22,27 @@ public:
     void reset()
     {
         beginResetModel();
+        rows_ = grid_->loadedLines();
         endResetModel();
+    }
+    // The data control read more rows: they join the lines before the new row and the append line.
+    void rowsLoaded()
+    {
+        const int lines = grid_->loadedLines();
+        if (lines <= rows_)
+            return;
+        beginInsertRows(QModelIndex(), rows_, lines - 1);
+        rows_ = lines;
+        endInsertRows();
+    }
+    bool canFetchMore(const QModelIndex& parent) const override
+    {
+        return !parent.isValid() && grid_->data_ && grid_->data_->IsOpen() && !grid_->data_->AllRowsLoaded();
+    }
+    void fetchMore(const QModelIndex& parent) override
+    {
+        if (canFetchMore(parent))
+            grid_->data_->LoadMore(FetchRows);
     }
     void rowChanged(int row)
     {
@@ -34,7 +54,7 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override
     {
-        return parent.isValid() ? 0 : grid_->LineCount();
+        return parent.isValid() ? 0 : rows_ + grid_->extraLines();
     }
     int columnCount(const QModelIndex& parent = QModelIndex()) const override
     {
@@ -78,7 +98,9 @@ public:
     }
 
 private:
+    static constexpr int FetchRows = 200;
     DataGrid* grid_;
+    int rows_ = 0; // stored rows shown
 };
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
@@ -128,8 +150,9 @@ void DataGrid::SetDataSource(DataControl* data)
             syncFromData();
         });
         connect(data_, &DataControl::RowValuesChanged, this, [this](int row) { model_->rowChanged(row); });
+        connect(data_, &DataControl::RowsLoaded, this, [this] { model_->rowsLoaded(); });
         connect(data_, &DataControl::Reposition, this, [this] {
-            model_->headerDataChanged(Qt::Vertical, 0, std::max(0, LineCount() - 1));
+            model_->headerDataChanged(Qt::Vertical, 0, std::max(0, model_->rowCount() - 1));
             syncFromData();
         });
     }
@@ -236,6 +259,20 @@ int DataGrid::LineCount() const
     return data_->RowCount() + (data_->Adding() ? 1 : 0) + (allowAddNew_ ? 1 : 0);
 }
 
+// The lines of the rows read so far (the model's), and those that follow the stored rows.
+int DataGrid::loadedLines() const
+{
+    return data_ && data_->IsOpen() ? data_->LoadedRowCount() : 0;
+}
+
+int DataGrid::extraLines() const
+{
+    if (!data_ || !data_->IsOpen())
+        return 0;
+    // The append line follows the last stored row, once it is read.
+    return (data_->Adding() ? 1 : 0) + (allowAddNew_ && data_->AllRowsLoaded() ? 1 : 0);
+}
+
 int DataGrid::AppendLine() const
 {
     return allowAddNew_ && data_ && data_->IsOpen() ? LineCount() - 1 : -1;
@@ -274,7 +311,7 @@ bool DataGrid::CellEditable(int line, int col) const
     const int field = fieldOf(col);
     if (field < 0 || ColumnLocked(col))
         return false;
-    const bool stored = line < data_->RowCount();
+    const bool stored = data_->HasRow(line);
     if (stored)
         return allowUpdate_ && data_->FieldUpdatable(line, field);
     return allowAddNew_ && data_->FieldUpdatable(data_->RowCount(), field);
@@ -298,7 +335,7 @@ void DataGrid::syncFromData()
     syncing_ = true;
     const int row = Row();
     const int col = std::clamp(lastCol_, 0, std::max(0, ColumnCount() - 1));
-    if (row >= 0 && row < LineCount() && ColumnCount() > 0) {
+    if (row >= 0 && row < model_->rowCount() && ColumnCount() > 0) {
         const QModelIndex index = model_->index(row, col);
         setCurrentIndex(index);
         scrollTo(index);
@@ -322,7 +359,7 @@ bool DataGrid::moveDataTo(int line)
     if (row == data_->CurrentRow())
         return true;
     try {
-        data_->MoveTo(std::min(row, data_->RowCount()));
+        data_->MoveTo(data_->HasRow(row) ? row : std::min(row, data_->RowCount()));
     } catch (const dao::DbError& e) {
         data_->ReportError(e);
         syncFromData();
@@ -352,7 +389,7 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
 
 bool DataGrid::ClickLine(int line, int col)
 {
-    if (line < 0 || line >= LineCount())
+    if (line < 0 || !data_ || (!data_->HasRow(line) && line >= LineCount()))
         return false;
     if (col >= 0)
         lastCol_ = col;
@@ -388,7 +425,7 @@ void DataGrid::DeleteSelectedRows()
     const QModelIndexList rows = selectionModel()->selectedRows();
     QVector<int> lines;
     for (const QModelIndex& index : rows)
-        if (index.row() < data_->RowCount())
+        if (data_->HasRow(index.row()))
             lines << index.row();
     std::sort(lines.begin(), lines.end());
     if (lines.isEmpty())

@@ -111,6 +111,8 @@ private:
         bool locked = false;
     };
     void syncFromData();
+    int loadedLines() const;
+    int extraLines() const;
     void applyWidths();
     bool moveDataTo(int line);
     int fieldOf(int col) const;
