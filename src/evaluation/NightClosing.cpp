@@ -1,5 +1,6 @@
 #include "evaluation/NightClosing.h"
 
+#include "entry/nightfiles/NightFile.h"
 #include "platform/settings/SettingsStore.h"
 #include "shared/SharedState.h"
 
@@ -20,6 +21,11 @@ void WidenStatisticsRange(int16_t seasonId, int32_t siaiId)
     SettingsStore::SaveSetting(section, QStringLiteral("srs_min"), QString::number(SrsMin));
     SettingsStore::SaveSetting(section, QStringLiteral("siai_max"), QString::number(SiaiMax));
     SettingsStore::SaveSetting(section, QStringLiteral("siai_min"), QString::number(SiaiMin));
+}
+
+QString BackupFileName(int year, int month, int day)
+{
+    return NightFiles::BackupName(year, month, day);
 }
 
 QString ClosingMessage(int players, int games)

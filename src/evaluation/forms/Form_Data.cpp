@@ -2,7 +2,6 @@
 
 #include "entry/forms/Form_Player.h"
 #include "entry/forms/form_main.h"
-#include "entry/nightfiles/NightFile.h"
 #include "evaluation/Awards.h"
 #include "evaluation/NightCalculation.h"
 #include "evaluation/NightClosing.h"
@@ -325,7 +324,7 @@ void Form_Data::Cmd_File_Click()
     Form_Player::unload();
     form_main::unload();
     Form_Data::unload();
-    FileOps::deleteFile(NightFiles::BackupName(year, month, day));
+    FileOps::deleteFile(NightClosing::BackupFileName(year, month, day));
     Form_Start::instance().Show();
 }
 
