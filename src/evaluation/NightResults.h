@@ -66,9 +66,11 @@ struct NightResults {
     std::vector<std::vector<GameResult>> GameResults; // (0..N, 0..G)
     std::vector<QString> Names;                       // (0..N): from the first card, 10 characters
 
-    // (p, k), k = 1 .. min(5, G): scores of the player's k-th best game by
-    // score with handicap (with handicap / scratch of that same game). Only
-    // bowled games are listed: BestGameCount(p) of them.
+    // (p, k), k = 1 .. min(5, G): the score with handicap of the player's
+    // k-th best game by score with handicap, and the scratch score of his
+    // k-th best game by scratch score (the same game unless his handicap
+    // changed between games). Only bowled games are listed: BestGameCount(p)
+    // of them in each.
     std::vector<std::vector<int16_t>> BestHdcpGames;
     std::vector<std::vector<int16_t>> BestScratchGames;
     std::vector<int> BestGameCount;
