@@ -61,8 +61,11 @@ QString Tracker::AddGame(const GameResult& game, const QString& name)
         const qint64 before = total.value[column];
         const qint64 after = before + c.value[column];
         total.value[column] = after;
-        if (floorDiv(after, step) != floorDiv(before, step))
-            lines += RecordLine(Column(column), floorDiv(after, step) * step, name);
+        // A record is a multiple of the step passed on the way up: points typed
+        // below zero take a total down past a multiple, or up to 0, and reach none.
+        const qint64 reached = floorDiv(after, step);
+        if (reached > floorDiv(before, step) && reached > 0)
+            lines += RecordLine(Column(column), reached * step, name);
     }
     return lines;
 }

@@ -41,9 +41,10 @@ struct GameResult {
 };
 
 // Whether the player bowled this game: one of ball boxes 0..19 holds a mark
-// (box 20 is never bowled on its own). The kind is read through BoxCounts, so
-// a kind left on an emptied box does not make a game. A game that was not
-// bowled is neither ranked nor stored.
+// (box 20 is never bowled on its own) or the game has a score, the test by
+// which the hand-off counts the game's players. A kind left on an emptied box
+// (code 30) makes no game. A game that was not bowled is neither ranked nor
+// stored.
 bool GamePlayed(const GameResult& game);
 
 // How the night is counted and ranked: the evaluation window's choices.
@@ -65,9 +66,11 @@ struct NightResults {
     std::vector<std::vector<GameResult>> GameResults; // (0..N, 0..G)
     std::vector<QString> Names;                       // (0..N): from the first card, 10 characters
 
-    // (p, k), k = 1 .. min(5, G): scores of the player's k-th best game by
-    // score with handicap (with handicap / scratch of that same game). Only
-    // bowled games are listed: BestGameCount(p) of them.
+    // (p, k), k = 1 .. min(5, G): the score with handicap of the player's
+    // k-th best game by score with handicap, and the scratch score of his
+    // k-th best game by scratch score (the same game unless his handicap
+    // changed between games). Only bowled games are listed: BestGameCount(p)
+    // of them in each.
     std::vector<std::vector<int16_t>> BestHdcpGames;
     std::vector<std::vector<int16_t>> BestScratchGames;
     std::vector<int> BestGameCount;

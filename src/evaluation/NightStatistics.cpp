@@ -90,15 +90,22 @@ void Kojin(NightResults& r, const CardBlock& cards, const EvaluationOptions& opt
 
         markBestGames(games, g);
 
-        // The five best games by score with handicap; games not bowled are not listed.
+        // The five best games with handicap and the five best scratch games,
+        // each in its own order: a handicap changed between games must not
+        // make a lower scratch game the high game. Games not bowled are not
+        // listed; both lists hold the same number of games.
         int listed = 0;
         for (int col = 1; col <= g; ++col) {
+            if (!GamePlayed(games[col]))
+                continue;
             const int k = 2 - games[col].HdcpBest;
-            if (k >= 1 && k <= 5 && GamePlayed(games[col])) {
+            if (k >= 1 && k <= 5) {
                 r.BestHdcpGames[p][k] = games[col].FrameScore[0];
-                r.BestScratchGames[p][k] = games[col].FrameScore[10];
                 listed = std::max(listed, k);
             }
+            const int s = 2 - games[col].ScratchBest;
+            if (s >= 1 && s <= 5)
+                r.BestScratchGames[p][s] = games[col].FrameScore[10];
         }
         r.BestGameCount[p] = listed;
 

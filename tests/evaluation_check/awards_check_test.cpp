@@ -158,3 +158,18 @@ TEST(AwardsCheck, Best10ListsRunToRankEleven)
     EXPECT_EQ(tied, (QStringList{Pad10(QStringLiteral("P2")), Pad10(QStringLiteral("P3")), Pad10(QStringLiteral("P1")),
                                  Pad10(QStringLiteral("P4"))}));
 }
+
+TEST(AwardsCheck, HighGameShowsTheBestScratchGame)
+{
+    // Q's second game was bowled with a raised handicap: 170 + 20. His high
+    // game without handicap is still his first, 180, above R's 175.
+    const Night night = MakeNight({{Scored(QStringLiteral("Q"), 1, 0, 180), Scored(QStringLiteral("Q"), 1, 20, 170)},
+                                   {Scored(QStringLiteral("R"), 2, 0, 175), Scored(QStringLiteral("R"), 2, 0, 175)}});
+    const NightResults r = Calculate(night);
+    const auto w = AwardWinners(r);
+    EXPECT_EQ(w[0].Name, Pad10(QStringLiteral("Q")));
+    EXPECT_EQ(w[0].Value, QStringLiteral("190"));
+    EXPECT_EQ(w[1].Name, Pad10(QStringLiteral("Q")));
+    EXPECT_EQ(w[1].Value, QStringLiteral("180"));
+    EXPECT_EQ(Lines(Best10Lines(r, 1, false).Values), (QStringList{QStringLiteral(" 180"), QStringLiteral(" 175")}));
+}

@@ -350,3 +350,22 @@ TEST(NightRankingCheck, PlayerWithGamesInSomeColumnsOnly)
     EXPECT_EQ(r.GameResults[2][2].Points, 8);
     EXPECT_EQ(r.GameResults[2][2].Prize, QStringLiteral("２着  "));
 }
+TEST(NightRankingCheck, HighGameRanksTheBestScratchGameWhenHandicapsDifferByGame)
+{
+    // Q's handicap was raised for his second game: his high game is the first
+    // (180), his best with handicap the second (170 + 20). R bowls 175 twice.
+    const Night night = MakeNight({{Scored(QStringLiteral("Q"), 1, 0, 180), Scored(QStringLiteral("Q"), 1, 20, 170)},
+                                   {Scored(QStringLiteral("R"), 2, 0, 175), Scored(QStringLiteral("R"), 2, 0, 175)}});
+    EvaluationOptions o;
+    o.PntTarget = 1;
+    const NightResults r = Calculate(night, o);
+    EXPECT_EQ(r.BestHdcpGames[1][1], 190);
+    EXPECT_EQ(r.BestHdcpGames[1][2], 180);
+    EXPECT_EQ(r.BestScratchGames[1][1], 180);
+    EXPECT_EQ(r.BestScratchGames[1][2], 170);
+    EXPECT_EQ(Ranking(r.HiGameRank), (std::vector<int>{1, 2}));
+    // the placing and points of the scratch target still go on the game best with handicap
+    EXPECT_EQ(r.GameResults[1][2].Prize, QStringLiteral("１着  "));
+    EXPECT_EQ(r.GameResults[1][2].Points, 11);
+    EXPECT_EQ(r.GameResults[2][2].Prize, QStringLiteral("２着  "));
+}

@@ -220,6 +220,11 @@ TEST(StoreCheck, ARecordLineCarriesTheMultipleJustReached)
         {CareerRecords::Pins, 9700, 299, QString()},
         {CareerRecords::Spares, 199, 1, QStringLiteral("通算スペア数‥‥‥200個　　")},
         {CareerRecords::Strikes, 49, 12, QStringLiteral("通算ストライク数‥50個　　")},
+        // points typed below zero take a total down: nothing is reached
+        {CareerRecords::Points, 105, -10, QString()},
+        {CareerRecords::Points, 10, -20, QString()},
+        {CareerRecords::Points, -5, 10, QString()},
+        {CareerRecords::Points, -20, 80, QStringLiteral("通算ポイント数‥‥50ｐ　　")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toStdString());

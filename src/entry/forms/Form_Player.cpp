@@ -5,6 +5,7 @@
 #include "entry/forms/ScoreEntryLink.h"
 #include "platform/db/Database.h"
 #include "platform/gui/UserInterface.h"
+#include "platform/gui/data/ColumnSizing.h"
 #include "platform/gui/data/DataControl.h"
 #include "platform/gui/data/DataGrid.h"
 #include "platform/gui/data/PlainGrid.h"
@@ -101,6 +102,7 @@ void Form_Player::buildControls()
     DBG_Sensyu->SetAllowAddNew(true);
     DBG_Sensyu->SetAllowDelete(false);
     Twips::Place(DBG_Sensyu, 120, 120, 2250, 3210);
+    ColumnSizing::FitToTexts(DBG_Sensyu, 1);
     QObject::connect(DBG_Sensyu, &DataGrid::RowDblClick, this, [this] { DBG_Sensyu_RowDblClick(); });
 
     auto* add = new TriangleButton(this, true);
@@ -118,6 +120,8 @@ void Form_Player::buildControls()
 
     Grd_LN = AddControl<PlainGrid>(QStringLiteral("Grd_LN"));
     Twips::Place(Grd_LN, 2980, 120, 5750, 2175);
+    // The positions share all of the lineup's room; the names take the list's.
+    ColumnSizing::ShareRoom(Grd_LN);
     QObject::connect(Grd_LN, &PlainGrid::CellClick, this, [this] { Grd_LN_CellClick(); });
 
     Cmd_newPlayer = AddControl<QPushButton>(QStringLiteral("Cmd_newPlayer"));

@@ -6,6 +6,7 @@
 #include "entry/forms/RisingScrollBar.h"
 #include "platform/db/Database.h"
 #include "platform/gui/UserInterface.h"
+#include "platform/gui/data/ColumnSizing.h"
 #include "platform/gui/data/DataControl.h"
 #include "platform/gui/data/DataGrid.h"
 #include "platform/text/Format.h"
@@ -132,6 +133,9 @@ void Form_Siai::buildControls()
     DBGrid2->AddColumn(QStringLiteral("会場ID"), QStringLiteral("会場ID"), 1020);
     DBGrid2->AddColumn(QStringLiteral("会場名"), QStringLiteral("会場名"), 2250);
     Twips::Place(DBGrid2, 4230, 1680, 3765, 1050);
+    // The names take the room the lists have; every text shows whole.
+    ColumnSizing::FitToTexts(DBGrid1, 2);
+    ColumnSizing::FitToTexts(DBGrid2, 1);
 
     const std::array<QString, 2> addCaption{QStringLiteral("シーズン追加"), QStringLiteral("会場追加")};
     const std::array<double, 2> addTop{1320, 2760};

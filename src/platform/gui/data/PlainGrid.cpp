@@ -2,6 +2,7 @@
 
 #include "platform/gui/Twips.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,7 +22,7 @@ public:
         painter->save();
         painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
         painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
-        painter->setFont(option.font);
+        painter->setFont(grid_->TextFont(index.row(), index.column()));
         const int alignment = index.data(Qt::TextAlignmentRole).toInt();
         painter->setClipRect(option.rect);
         painter->drawText(option.rect.adjusted(1, 0, 0, 0), alignment, index.data(Qt::DisplayRole).toString());
@@ -66,6 +67,25 @@ PlainGrid::PlainGrid(QWidget* parent) : QTableWidget(parent)
     setWordWrap(false);
     setItemDelegate(new PlainGridDelegate(this));
     verticalHeader()->setDefaultSectionSize(Twips::ToPixelsY(300));
+}
+
+QFont PlainGrid::TextFont(int row, int col) const
+{
+    QFont font = this->font();
+    if (row < fixedRows_ || col < fixedCols_)
+        return font;
+    // A text wider than its cell (a long name in the lineup) is drawn
+    // narrower until it fits, down to 60 % of its width, so that it shows whole.
+    const QString text = TextMatrix(row, col);
+    const int room = columnWidth(col) - 3;
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    if (text.isEmpty() || width <= room || room <= 0)
+        return font;
+    int stretch = std::max(60, room * 100 / width);
+    font.setStretch(stretch);
+    while (stretch > 60 && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setStretch(--stretch);
+    return font;
 }
 
 QTableWidgetItem* PlainGrid::cell(int row, int col)

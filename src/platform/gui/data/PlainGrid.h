@@ -39,6 +39,10 @@ public:
     void SetSelection(int top, int left, int bottom, int right);
     bool CellSelected(int row, int col) const;
 
+    // The font a cell's text is drawn in: the grid's, narrower where the
+    // text would not fit its cell otherwise.
+    QFont TextFont(int row, int col) const;
+
     // A click on a cell, as the user does it.
     void ClickCell(int row, int col);
 
