@@ -166,6 +166,49 @@ TEST_F(PinGames, SplitsAreFoundOnFirstBallsOnly)
     EXPECT_EQ(masks(8, 9), V({577, 576}));
 }
 
+struct CorrectionCase {
+    const char* what;
+    const char* script;   // after nine open frames (81), in pin input; "@n" clicks ball box n
+    V codes;              // boxes 18, 19, 20
+    QStringList texts;
+    V masks;
+    int total;
+};
+
+// A rack of the tenth frame converted into a strike where its first ball was
+// no strike: the balls entered after it were read from the same pins (its
+// second ball, and the third ball after a spare) and are no balls now. A
+// strike that was there already keeps the balls after it.
+TEST_F(PinGames, AStrikeFoundInTheTenthFrameLeavesNoBallOfTheOldReading)
+{
+    const CorrectionCase cases[] = {
+        {"a pin in box 19 clicked by mistake and put back", "X 3 3 3", {10, 10, 30}, {"＊", "＊", "　"},
+         {0, 0, -1}, 101},
+        {"box 18 taken back to a strike by its pins", "3 . w @18 3 3 O", {10, 30, 30}, {"＊", "　", "　"},
+         {0, -1, -1}, 91},
+        {"box 18 taken back to a strike by the strike button", "3 . w @18 X", {10, 30, 30}, {"＊", "　", "　"},
+         {0, -1, -1}, 91},
+        {"a strike in box 18 converted again keeps its bonus balls", "X 2 @18 .", {10, 9, 20},
+         {"＊", "９", "／"}, {0, 128, 0}, 101},
+        {"a strike in box 19 converted again keeps the third ball", "X X 1 @19 .", {10, 10, 9},
+         {"＊", "＊", "９"}, {0, 0, 64}, 110},
+    };
+    for (const CorrectionCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshGame();
+        nineFrames();
+        pinInput();
+        for (const QString& step : QString::fromLatin1(c.script).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (step.startsWith(QLatin1Char('@'))) clickBox(step.mid(1).toInt());
+            else pins(step);
+        }
+        EXPECT_EQ(codesOf(18, 20), c.codes);
+        EXPECT_EQ(texts(18, 20), c.texts);
+        EXPECT_EQ(masks(18, 20), c.masks);
+        EXPECT_EQ(score(10), c.total);
+    }
+}
+
 struct QuickCase {
     const char* what;
     const char* setup;    // mark buttons after a fresh game ("" none), then pin input
