@@ -209,6 +209,42 @@ TEST_F(PinGames, AStrikeFoundInTheTenthFrameLeavesNoBallOfTheOldReading)
     }
 }
 
+// Mark input: a strike typed over the tenth frame's first ball (or over box
+// 19 after a strike) where the ball after it is a spare or a miss. Neither can
+// follow a strike, so they go (with the third ball after the spare); a count
+// after it can stand and stays for the user to see and overwrite.
+TEST_F(PinGames, AStrikeTypedInTheTenthFrameTakesOutBallsThatCannotFollowIt)
+{
+    struct Case {
+        const char* what;
+        const char* marks;  // after nine open frames; "@n" clicks ball box n
+        V codes;            // boxes 18, 19, 20
+        int total;
+        int cursor;
+    };
+    const Case cases[] = {
+        {"strike over 7 spare 5", "7 / 5 @18 X", {10, 30, 30}, 91, 19},
+        {"strike over 9 miss", "9 - @18 X", {10, 30, 30}, 91, 19},
+        {"strike over 7 2 keeps the 2", "7 2 @18 X", {10, 2, 30}, 93, 19},
+        {"strike over box 19 holding 3 with a spare after it", "X 3 / @19 X", {10, 10, 30}, 101, 20},
+        {"strike over box 19 holding 3 with a miss after it", "X 3 - @19 X", {10, 10, 30}, 101, 20},
+        {"strike over box 19 holding 3 with a 5 after it keeps the 5", "X 3 5 @19 X", {10, 10, 5}, 106, 20},
+        {"a strike typed again over a strike keeps what follows", "X 8 / @18 X", {10, 8, 20}, 101, 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshGame();
+        nineFrames();
+        for (const QString& m : QString::fromLatin1(c.marks).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (m.startsWith(QLatin1Char('@'))) clickBox(m.mid(1).toInt());
+            else marks(m);
+        }
+        EXPECT_EQ(codesOf(18, 20), c.codes);
+        EXPECT_EQ(score(10), c.total);
+        EXPECT_EQ(CurBox, c.cursor);
+    }
+}
+
 struct QuickCase {
     const char* what;
     const char* setup;    // mark buttons after a fresh game ("" none), then pin input
