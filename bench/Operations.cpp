@@ -3,6 +3,7 @@
 #include "Bare.h"
 #include "BoxNames.h"
 #include "RecordsOperations.h"
+#include "ScoreBookOperations.h"
 #include "Statements.h"
 
 #include "frame/LauncherCount.h"
@@ -578,5 +579,6 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
                    },
                    30});
     AddRecordsOperations(ops, path, facts);
+    AddScoreBookOperations(ops, path, facts);
     return ops;
 }

@@ -26,12 +26,13 @@ std::shared_ptr<dao::Database> openLayer()
 Digest readAll(dao::Recordset& rs)
 {
     Digest d;
-    if (rs.RecordCount() > 0)
-        for (rs.MoveFirst(); !rs.AtEOF(); rs.MoveNext()) {
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                d.value(rs.Field(i));
-            d.endRow();
-        }
+    if (!(rs.AtBOF() && rs.AtEOF()))
+        rs.MoveFirst(); // from the first row, also after the set was walked once
+    for (; !rs.AtEOF(); rs.MoveNext()) {
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            d.value(rs.Field(i));
+        d.endRow();
+    }
     return d;
 }
 

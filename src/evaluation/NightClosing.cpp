@@ -1,5 +1,6 @@
 #include "evaluation/NightClosing.h"
 
+#include "entry/nightfiles/NightFile.h"
 #include "platform/settings/SettingsStore.h"
 #include "shared/SharedState.h"
 
@@ -24,9 +25,7 @@ void WidenStatisticsRange(int16_t seasonId, int32_t siaiId)
 
 QString BackupFileName(int year, int month, int day)
 {
-    return QStringLiteral("B_%1%2.bup")
-        .arg(((year % 100) + 100) % 100, 2, 10, QLatin1Char('0'))
-        .arg(month * 100 + day, 4, 10, QLatin1Char('0'));
+    return NightFiles::BackupName(year, month, day);
 }
 
 QString ClosingMessage(int players, int games)

@@ -1,7 +1,8 @@
 #pragma once
 // What the save does after the night is stored, apart from its windows: the
 // statistics range of the settings grows to include the night, and the
-// night's automatic backup is named for deletion.
+// closing message says what was written; the night's automatic backup is
+// named for deletion.
 #include <QString>
 
 #include <cstdint>
@@ -13,7 +14,7 @@ namespace NightClosing {
 // in section "setting".
 void WidenStatisticsRange(int16_t seasonId, int32_t siaiId);
 
-// "B_<yy><mmdd>.bup": the backup of the night of that date in the current directory.
+// "B_<yy><mmdd>.bup": the backup of the night of that date (the night files' one rule).
 QString BackupFileName(int year, int month, int day);
 
 // The closing message: how many players and player-games were written.

@@ -1,11 +1,12 @@
 #include "evaluation/NightResults.h"
 
-#include "entry/score/BoxCounts.h"
 
 bool GamePlayed(const GameResult& game)
 {
+    if (game.FrameScore[10] > 0)
+        return true;
     for (int box = 0; box <= 19; ++box)
-        if (CountedBoxKind(game, box) != BoxKindValue::NotEntered)
+        if (game.BoxCode[box] != MarkCode::Empty)
             return true;
     return false;
 }

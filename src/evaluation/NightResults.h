@@ -41,9 +41,10 @@ struct GameResult {
 };
 
 // Whether the player bowled this game: one of ball boxes 0..19 holds a mark
-// (box 20 is never bowled on its own). The kind is read through BoxCounts, so
-// a kind left on an emptied box does not make a game. A game that was not
-// bowled is neither ranked nor stored.
+// (box 20 is never bowled on its own) or the game has a score, the test by
+// which the hand-off counts the game's players. A kind left on an emptied box
+// (code 30) makes no game. A game that was not bowled is neither ranked nor
+// stored.
 bool GamePlayed(const GameResult& game);
 
 // How the night is counted and ranked: the evaluation window's choices.

@@ -33,9 +33,8 @@ QList<int> MatchStatistics::PlayersNamed(dao::Database& db, const QString& name)
     QList<int> ids;
     auto rs = db.OpenRecordset(QStringLiteral("SELECT 選手ID FROM 選手 WHERE ") + NameCriterion(name),
                                dao::RecordsetType::Snapshot);
-    if (rs->RecordCount() > 0)
-        for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext())
-            ids << rs->Field(0).toInt();
+    for (; !rs->AtEOF(); rs->MoveNext())
+        ids << rs->Field(0).toInt();
     return ids;
 }
 

@@ -70,9 +70,8 @@ RaceChart::Data RaceChart::Read(dao::Database& db, const QString& seasonText, in
     // The players: the season's first rows of the standings, best first.
     auto standings = db.OpenRecordset(QStringLiteral("SELECT * FROM シーズン成績２ WHERE シーズンID =") + season,
                                       dao::RecordsetType::Snapshot);
-    if (standings->RecordCount() > 0)
-        for (standings->MoveFirst(); !standings->AtEOF() && data.players() < n; standings->MoveNext())
-            data.playerIds.push_back(int16_t(standings->Field(QStringLiteral("選手ID")).toInt()));
+    for (; data.players() < n && !standings->AtEOF(); standings->MoveNext())
+        data.playerIds.push_back(int16_t(standings->Field(QStringLiteral("選手ID")).toInt()));
     const int players = data.players();
     data.playerNames.assign(players, QString());
     data.playerFound.assign(players, false);
@@ -81,13 +80,12 @@ RaceChart::Data RaceChart::Read(dao::Database& db, const QString& seasonText, in
         auto names = db.OpenRecordset(
             QStringLiteral("SELECT 選手ID, 選手名 FROM 選手 WHERE 選手ID IN (%1)").arg(idList(ids)),
             dao::RecordsetType::Snapshot);
-        if (names->RecordCount() > 0)
-            for (names->MoveFirst(); !names->AtEOF(); names->MoveNext())
-                for (int i = 0; i < players; ++i)
-                    if (data.playerIds[i] == names->Field(0).toInt()) {
-                        data.playerNames[i] = names->Field(1).toString();
-                        data.playerFound[i] = true;
-                    }
+        for (; !names->AtEOF(); names->MoveNext())
+            for (int i = 0; i < players; ++i)
+                if (data.playerIds[i] == names->Field(0).toInt()) {
+                    data.playerNames[i] = names->Field(1).toString();
+                    data.playerFound[i] = true;
+                }
     }
 
     // The matches of the season in the table's stored order; M is their
@@ -97,14 +95,13 @@ RaceChart::Data RaceChart::Read(dao::Database& db, const QString& seasonText, in
     std::vector<int32_t> stored;
     auto matches = db.OpenRecordset(QStringLiteral("SELECT 試合ID, シーズンID, 試合 FROM 試合"),
                                     dao::RecordsetType::Snapshot);
-    if (matches->RecordCount() > 0)
-        for (matches->MoveFirst(); !matches->AtEOF(); matches->MoveNext()) {
-            const QVariant s = matches->Field(1);
-            if (s.isNull() || s.toDouble() != seasonId)
-                continue;
-            stored.push_back(matches->Field(0).toInt());
-            data.matchCount = std::max(data.matchCount, matches->Field(2).toInt());
-        }
+    for (; !matches->AtEOF(); matches->MoveNext()) {
+        const QVariant s = matches->Field(1);
+        if (s.isNull() || s.toDouble() != seasonId)
+            continue;
+        stored.push_back(matches->Field(0).toInt());
+        data.matchCount = std::max(data.matchCount, matches->Field(2).toInt());
+    }
     const int m = data.matchCount;
     data.matchIds.assign(m + 1, 0);
     for (int k = 1; k <= m && k <= int(stored.size()); ++k)
@@ -126,12 +123,11 @@ RaceChart::Data RaceChart::Read(dao::Database& db, const QString& seasonText, in
                            "(SELECT 試合ID FROM 試合 WHERE シーズンID = %1) ORDER BY ID")
                 .arg(season),
             dao::RecordsetType::Snapshot);
-        if (games->RecordCount() > 0)
-            for (games->MoveFirst(); !games->AtEOF(); games->MoveNext()) {
-                const QPair<int, int32_t> key(games->Field(0).toInt(), games->Field(1).toInt());
-                if (!won.contains(key))
-                    won.insert(key, games->Field(2).toInt());
-            }
+        for (; !games->AtEOF(); games->MoveNext()) {
+            const QPair<int, int32_t> key(games->Field(0).toInt(), games->Field(1).toInt());
+            if (!won.contains(key))
+                won.insert(key, games->Field(2).toInt());
+        }
     }
     data.points.assign(m + 1, std::vector<int>(players, 0));
     data.totals.assign(m + 1, std::vector<int>(players, 0));

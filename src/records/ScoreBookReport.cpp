@@ -76,7 +76,7 @@ void WriteReport(dao::Recordset& list, PrintJob& job)
     job.EndLine();
     job.Print(ReportRule);
     job.EndLine();
-    if (list.RecordCount() > 0) {
+    if (!list.AtEOF()) {
         for (list.MoveFirst(); !list.AtEOF(); list.MoveNext())
             WriteReportLine(list, job);
         list.MoveFirst();

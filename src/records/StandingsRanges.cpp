@@ -46,33 +46,32 @@ std::optional<QString> Standings::MatchDates::DateOf(int32_t id) const
 std::optional<Standings::SeasonRange> Standings::ScanSeasonRange(dao::Database& db)
 {
     auto rows = db.OpenRecordset(QStringLiteral("SELECT シーズンID FROM シーズン"), dao::RecordsetType::Snapshot);
-    if (rows->RecordCount() == 0)
-        return std::nullopt;
-    qint64 high = rows->RecordCount();
-    qint64 low = 1;
-    for (rows->MoveFirst(); !rows->AtEOF(); rows->MoveNext()) {
+    qint64 count = 0, high = 0, low = 1;
+    for (; !rows->AtEOF(); rows->MoveNext()) {
         const qint64 id = rows->Field(0).toLongLong();
+        ++count;
         high = std::max(high, id);
         low = std::min(low, id);
     }
-    return SeasonRange{held<int16_t>(low), held<int16_t>(high)};
+    if (count == 0)
+        return std::nullopt;
+    return SeasonRange{held<int16_t>(low), held<int16_t>(std::max(high, count))};
 }
 
 std::optional<Standings::MatchRange> Standings::ScanMatchRange(dao::Database& db)
 {
     auto rows = db.OpenRecordset(QStringLiteral("SELECT 試合ID, 試合日 FROM 試合"), dao::RecordsetType::Snapshot);
-    if (rows->RecordCount() == 0)
-        return std::nullopt;
-    qint64 high = rows->RecordCount();
-    qint64 low = 1;
+    qint64 high = 0, low = 1;
     QVector<QPair<qint64, QString>> dates;
-    dates.reserve(rows->RecordCount());
-    for (rows->MoveFirst(); !rows->AtEOF(); rows->MoveNext()) {
+    for (; !rows->AtEOF(); rows->MoveNext()) {
         const qint64 id = rows->Field(0).toLongLong();
         high = std::max(high, id);
         low = std::min(low, id);
         dates.push_back({id, dateText(rows->Field(1))});
     }
+    if (dates.isEmpty())
+        return std::nullopt;
+    high = std::max(high, qint64(dates.size()));
     MatchRange range{held<int32_t>(low), held<int32_t>(high), MatchDates(held<int32_t>(high))};
     for (const auto& [id, date] : dates)
         range.dates.Set(held<int32_t>(id), date);

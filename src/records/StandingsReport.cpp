@@ -73,9 +73,8 @@ PrintJob Standings::BuildReport(dao::Recordset& rows, uint8_t mode)
     job.Print(ReportHeading);
     job.EndLine();
     rule(job);
-    if (rows.RecordCount() > 0)
-        for (rows.MoveFirst(); !rows.AtEOF(); rows.MoveNext())
-            WriteReportLine(job, rows, mode);
+    for (; !rows.AtEOF(); rows.MoveNext())
+        WriteReportLine(job, rows, mode);
     rule(job);
     return job;
 }

@@ -83,6 +83,10 @@ TEST(NightStatistics, KindsLeftOnEmptiedBoxesAreNotCounted)
     phantom.BoxCode[20] = MarkCode::Strike;
     phantom.BoxKind[20] = BoxKindValue::Strike;
     EXPECT_FALSE(GamePlayed(phantom)); // box 20 alone is never a game
+    // A mark whose kind was lost (a data file written elsewhere) is still a bowled game.
+    phantom.BoxCode[4] = 7;
+    phantom.BoxKind[4] = BoxKindValue::NotEntered;
+    EXPECT_TRUE(GamePlayed(phantom));
 }
 
 TEST(NightStatistics, BestGamesAreMarkedWithTheLaterOfEqualScoresFirst)

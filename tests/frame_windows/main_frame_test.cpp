@@ -218,12 +218,14 @@ TEST_F(MainFrame, NightWindowsHaveNeitherMinimiseNorMaximiseButton)
         EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint) << w->objectName().toStdString();
         EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint) << w->objectName().toStdString();
         EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << w->objectName().toStdString();
-        // Nor do their system menus offer it.
-        if (QMenu* system = w->SubWindow()->systemMenu())
-            for (QAction* a : system->actions())
-                if (a->isVisible() && !a->isSeparator())
-                    EXPECT_FALSE(a->text().contains(QStringLiteral("Min"), Qt::CaseInsensitive))
-                        << a->text().toStdString();
+        // Nor do their system menus offer it ("Mi&nimize", "Ma&ximize" hidden).
+        QMenu* system = w->SubWindow()->systemMenu();
+        ASSERT_NE(system, nullptr);
+        for (QAction* a : system->actions()) {
+            const QString text = QString(a->text()).remove(QLatin1Char('&'));
+            if (text.startsWith(QLatin1String("Minimi")) || text.startsWith(QLatin1String("Maximi")))
+                EXPECT_FALSE(a->isVisible()) << text.toStdString();
+        }
     }
 }
 

@@ -598,7 +598,8 @@ void Form_Score::listRows()
     }
     // A report built for an earlier list is never printed for this one.
     discardReport();
-    if (list->RecordCount() > 0) {
+    // Whether the list has a row, without reading them all.
+    if (!list->AtEOF()) {
         Frm_record->show();
         Cmd_OK[1]->show();
         Cmd_OK[3]->show();

@@ -115,9 +115,8 @@ void Form_ana_p::Form_Activate()
     try {
         auto db = dao::Database::Open(DatabaseFile);
         auto seasons = db->OpenRecordset(QStringLiteral("SELECT シーズンID FROM シーズン"), dao::RecordsetType::Snapshot);
-        if (seasons->RecordCount() > 0)
-            for (seasons->MoveFirst(); !seasons->AtEOF(); seasons->MoveNext())
-                highest = std::max(highest, seasons->Field(0).toInt());
+        for (; !seasons->AtEOF(); seasons->MoveNext())
+            highest = std::max(highest, seasons->Field(0).toInt());
     } catch (const dao::DbError&) {
     }
     HScr_srs->setMaximum(std::max(highest, HScr_srs->minimum()));

@@ -60,6 +60,9 @@ public:
     // Lines of the grid: the stored rows, the new row while one is being
     // added, then the append line when AllowAddNew.
     int LineCount() const;
+    // The stored rows among the lines: the rows read so far (more are read as
+    // the grid is scrolled to its end), or every row when it has an append line.
+    int StoredLines() const;
     int AppendLine() const; // −1 without one
     int Row() const;        // the current line, −1 without one
     int Col() const;
