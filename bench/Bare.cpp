@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/SqlExtensions.h"
+#include "platform/db/SqlStatement.h"
 
 #include <sqlite3.h>
 
@@ -20,6 +21,10 @@ BareDb::~BareDb()
 
 void BareDb::exec(const char* sql)
 {
+    // exec runs the reference side's writes. A list the benchmark keeps open
+    // (as a window does) may hold a read part-way through its rows; the
+    // program lets go of it before any write, and so does this side.
+    dao::ReleaseHeldCursors();
     char* error = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : "?");
