@@ -104,7 +104,7 @@ NightTemplate readNight(const QString& path, int matchId)
             if (columns->isEmpty())
                 for (int c = 0; c < q.columnCount(); ++c) {
                     const QString name = q.columnName(c);
-                    if (name != QLatin1String("ID") && name != QLatin1String("試合ID"))
+                    if (name != QLatin1String("ID") && name != QStringLiteral("試合ID"))
                         *columns << name;
                 }
             QVector<QVariant> row;

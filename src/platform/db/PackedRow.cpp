@@ -109,12 +109,11 @@ private:
 
 PackedRow PackedRow::fromStatement(sqlite3_stmt* statement)
 {
-    // Every row a set reads comes this way: its size is worked out first, so
-    // that the row is one allocation written in one pass.
+    // Every row a set reads comes this way: each value is asked of SQLite
+    // once and its size noted, then the row is one allocation written in
+    // one pass. A text's bytes stay valid until the statement steps on.
     const int count = sqlite3_column_count(statement);
     constexpr int MaxColumns = 256;
-    int types[MaxColumns];
-    int lengths[MaxColumns];
     if (count > MaxColumns) {
         Writer w(count);
         for (int i = 0; i < count; ++i) {
@@ -137,40 +136,61 @@ PackedRow PackedRow::fromStatement(sqlite3_stmt* statement)
         }
         return w.finish();
     }
+    struct Cell {
+        Tag tag;
+        int length; // bytes after the tag
+        union {
+            qint64 integer;
+            double real;
+            const void* bytes;
+        };
+    };
+    Cell cells[MaxColumns];
     qsizetype valuesSize = 0;
     for (int i = 0; i < count; ++i) {
-        types[i] = sqlite3_column_type(statement, i);
-        switch (types[i]) {
-        case SQLITE_INTEGER: {
-            const qint64 v = sqlite3_column_int64(statement, i);
-            lengths[i] = (v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max()) ? 4 : 8;
+        Cell& c = cells[i];
+        switch (sqlite3_column_type(statement, i)) {
+        case SQLITE_INTEGER:
+            c.integer = sqlite3_column_int64(statement, i);
+            if (c.integer >= std::numeric_limits<qint32>::min() && c.integer <= std::numeric_limits<qint32>::max()) {
+                c.tag = Int32;
+                c.length = 4;
+            } else {
+                c.tag = Int64;
+                c.length = 8;
+            }
             break;
-        }
         case SQLITE_FLOAT:
-            lengths[i] = 8;
+            c.tag = Real;
+            c.length = 8;
+            c.real = sqlite3_column_double(statement, i);
             break;
         case SQLITE_TEXT:
-            sqlite3_column_text(statement, i);
-            lengths[i] = 4 + sqlite3_column_bytes(statement, i);
+            c.tag = Text;
+            c.bytes = sqlite3_column_text(statement, i);
+            c.length = 4 + sqlite3_column_bytes(statement, i);
             break;
         case SQLITE_BLOB:
-            sqlite3_column_blob(statement, i);
-            lengths[i] = 4 + sqlite3_column_bytes(statement, i);
+            c.tag = Blob;
+            c.bytes = sqlite3_column_blob(statement, i);
+            c.length = 4 + sqlite3_column_bytes(statement, i);
             break;
         default:
-            lengths[i] = 0;
+            c.tag = Null;
+            c.length = 0;
             break;
         }
-        valuesSize += 1 + lengths[i];
+        valuesSize += 1 + c.length;
     }
     PackedRow row;
     row.count_ = count;
     row.widePlaces_ = count * 2 + valuesSize > std::numeric_limits<quint16>::max();
     const int width = row.widePlaces_ ? 4 : 2;
-    row.data_.resize(count * width + valuesSize);
+    row.data_ = QByteArray(count * width + valuesSize, Qt::Uninitialized);
     char* places = row.data_.data();
     char* out = places + count * width;
     for (int i = 0; i < count; ++i) {
+        const Cell& c = cells[i];
         const quint32 place = quint32(out - places);
         if (row.widePlaces_) {
             std::memcpy(places + i * 4, &place, 4);
@@ -178,43 +198,31 @@ PackedRow PackedRow::fromStatement(sqlite3_stmt* statement)
             const quint16 narrow = quint16(place);
             std::memcpy(places + i * 2, &narrow, 2);
         }
-        switch (types[i]) {
-        case SQLITE_INTEGER: {
-            const qint64 v = sqlite3_column_int64(statement, i);
-            if (lengths[i] == 4) {
-                *out++ = Int32;
-                const qint32 n = qint32(v);
-                std::memcpy(out, &n, 4);
-            } else {
-                *out++ = Int64;
-                std::memcpy(out, &v, 8);
-            }
-            out += lengths[i];
-            break;
-        }
-        case SQLITE_FLOAT: {
-            *out++ = Real;
-            const double d = sqlite3_column_double(statement, i);
-            std::memcpy(out, &d, 8);
-            out += 8;
-            break;
-        }
-        case SQLITE_TEXT:
-        case SQLITE_BLOB: {
-            *out++ = types[i] == SQLITE_TEXT ? Text : Blob;
-            const qint32 n = lengths[i] - 4;
+        *out++ = c.tag;
+        switch (c.tag) {
+        case Int32: {
+            const qint32 n = qint32(c.integer);
             std::memcpy(out, &n, 4);
-            const void* bytes = types[i] == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(statement, i))
-                                                        : sqlite3_column_blob(statement, i);
+            break;
+        }
+        case Int64:
+            std::memcpy(out, &c.integer, 8);
+            break;
+        case Real:
+            std::memcpy(out, &c.real, 8);
+            break;
+        case Text:
+        case Blob: {
+            const qint32 n = c.length - 4;
+            std::memcpy(out, &n, 4);
             if (n > 0)
-                std::memcpy(out + 4, bytes, size_t(n));
-            out += lengths[i];
+                std::memcpy(out + 4, c.bytes, size_t(n));
             break;
         }
         default:
-            *out++ = Null;
             break;
         }
+        out += c.length;
     }
     return row;
 }

@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace dao {
 
@@ -114,6 +115,8 @@ void Recordset::describe(const QVector<StatementColumn>& statement)
     visible_.clear();
     keyColumn_.clear();
     fieldByName_.clear();
+    for (RecentName& recent : recentNames_)
+        recent = RecentName();
     static const QRegularExpression renamed(QStringLiteral("^(.*):\\d+$"));
     for (int i = 0; i < count; ++i) {
         Column c;
@@ -379,11 +382,15 @@ int Recordset::indexOfKey(const QByteArray& key) const
 
 QVariant Recordset::valueAt(const Row& row, int column) const
 {
-    return readValue(columns_[column].kind, row.values.value(column));
+    const ColumnKind kind = columns_[column].kind;
+    // Only a date column's text is read into something else.
+    return kind == ColumnKind::Date ? readValue(kind, row.values.value(column)) : row.values.value(column);
 }
 
 bool Recordset::needsWatch() const
 {
+    if (matchReader_)
+        return true;
     if (complete_)
         return false;
     return reader_ || type_ == RecordsetType::Snapshot || keyColumn_.isEmpty();
@@ -403,6 +410,9 @@ void Recordset::watch(bool on)
 // rows it has read already.
 void Recordset::releaseReader()
 {
+    // The finds read their rows again after a write.
+    if (matchReader_)
+        dropMatches();
     if (complete_) {
         watch(false);
         return;
@@ -594,8 +604,7 @@ void Recordset::Requery()
     complete_ = false;
     reread_ = false;
     counted_ = -1;
-    matches_.clear();
-    matchesOf_.clear();
+    dropMatches();
     ownAppends_ = ownEdits_ = false;
     at_ = At::Start;
     index_ = 0;
@@ -634,8 +643,14 @@ std::unique_ptr<Recordset> Recordset::OpenRecordset(RecordsetType type)
 
 int Recordset::FieldIndex(const QString& name) const
 {
-    if (const auto it = fieldByName_.constFind(name); it != fieldByName_.constEnd())
+    for (const RecentName& r : recentNames_)
+        if (r.name.constData() == name.constData() && r.index >= 0 && r.name.size() == name.size())
+            return r.index;
+    RecentName& recent = recentNames_[nextRecent_++ % std::size(recentNames_)];
+    if (const auto it = fieldByName_.constFind(name); it != fieldByName_.constEnd()) {
+        recent = {name, *it};
         return *it;
+    }
     const QString folded = foldName(name);
     QVector<int> found;
     for (qsizetype i = 0; i < visible_.size(); ++i)
@@ -661,6 +676,7 @@ int Recordset::FieldIndex(const QString& name) const
     };
     if (found.size() == 1 || (!found.isEmpty() && std::all_of(found.begin(), found.end(), sameOrigin))) {
         fieldByName_.insert(name, found.first());
+        recent = {name, found.first()};
         return found.first();
     }
     if (found.isEmpty())
@@ -1037,33 +1053,29 @@ bool Recordset::findInSql(const QString& text, int direction, bool fromStart)
     };
 
     try {
-        if (fromStart && direction > 0) {
-            SqlStatement statement(db_->statements(), sql + QStringLiteral(" LIMIT 1"));
+        // The rows the criterion finds are read as the finds reach them: a
+        // FindFirst reads one, each FindNext one more.
+        if ((fromStart && direction > 0) || matchesOf_ != text || matchesAtWrite_ != LayerWriteCount()) {
+            dropMatches();
+            matchReader_ = std::make_unique<SqlStatement>(db_->statements(), sql);
             for (qsizetype i = 0; i < parameters.size(); ++i)
-                statement.bind(int(i + 1), parameters[i]);
-            bool found = false;
-            const PackedRow row = onlyRow(statement, &found);
-            if (!found)
-                noMatch_ = true;
-            else
-                place(Row{row, 0});
-            return true;
-        }
-        // FindNext, FindPrevious, FindLast walk the rows the criterion finds.
-        if (matchesOf_ != text || matchesAtWrite_ != LayerWriteCount()) {
-            matches_.clear();
-            matchIndex_.clear();
-            SqlStatement statement(db_->statements(), sql);
-            for (qsizetype i = 0; i < parameters.size(); ++i)
-                statement.bind(int(i + 1), parameters[i]);
-            while (statement.step()) {
-                matches_.push_back(Row{PackedRow::fromStatement(statement.handle()), 0});
-                matchIndex_.insert(keyOf(matches_.last()), int(matches_.size() - 1));
-            }
+                matchReader_->bind(int(i + 1), parameters[i]);
             matchesOf_ = text;
             matchesAtWrite_ = LayerWriteCount();
+            watch(true);
         }
+        if (fromStart && direction > 0) {
+            if (!readMatch(0)) {
+                noMatch_ = true;
+                return true;
+            }
+            place(matches_.first());
+            return true;
+        }
+        if (direction < 0)
+            readMatch(std::numeric_limits<int>::max());
     } catch (const DbError&) {
+        dropMatches();
         return false;
     }
     int next = -1;
@@ -1074,24 +1086,56 @@ bool Recordset::findInSql(const QString& text, int direction, bool fromStart)
         if (at_ == At::Bof) {
             next = direction > 0 ? 0 : -1;
         } else if (at_ == At::Eof) {
-            if (direction > 0)
+            if (direction > 0) {
                 next = -1;
-            else
+            } else {
+                readMatch(std::numeric_limits<int>::max());
                 next = int(matches_.size()) - 1;
+            }
         } else {
             const Row* current = currentRow();
-            const int here = current ? matchIndex_.value(keyOf(*current), -2) : -2;
-            if (here == -2)
+            if (!current)
+                return false;
+            const QByteArray key = keyOf(*current);
+            int here = matchIndex_.value(key, -1);
+            // A row reached by moving may be a match not read yet.
+            while (here < 0 && readMatch(int(matches_.size())))
+                here = matchIndex_.value(key, -1);
+            if (here < 0)
                 return false; // the current row is not one the criterion finds: by position
             next = here + direction;
         }
     }
-    if (next < 0 || next >= matches_.size()) {
+    if (next < 0 || !readMatch(next)) {
         noMatch_ = true;
         return true;
     }
     place(matches_[next]);
     return true;
+}
+
+// Reads the rows the current criterion finds until the one at `index`;
+// false when there are fewer.
+bool Recordset::readMatch(int index)
+{
+    while (index >= matches_.size() && matchReader_) {
+        if (!matchReader_->step()) {
+            matchReader_.reset();
+            watch(needsWatch());
+            break;
+        }
+        matches_.push_back(Row{PackedRow::fromStatement(matchReader_->handle()), 0});
+        matchIndex_.insert(keyOf(matches_.last()), int(matches_.size() - 1));
+    }
+    return index < matches_.size();
+}
+
+void Recordset::dropMatches()
+{
+    matchReader_.reset();
+    matches_.clear();
+    matchIndex_.clear();
+    matchesOf_.clear();
 }
 
 void Recordset::FindFirst(const QString& criteria)
@@ -1168,7 +1212,7 @@ void Recordset::Update()
         storeAppend();
     savepoint.commit();
     dropEdit();
-    matchesOf_.clear();
+    dropMatches();
 }
 
 bool Recordset::isLookupTable(const QString& table) const
@@ -1494,7 +1538,7 @@ void Recordset::Delete()
         indexValid_ = false;
     }
     currentDeleted_ = true;
-    matchesOf_.clear();
+    dropMatches();
 }
 
 }

@@ -210,6 +210,8 @@ private:
     std::optional<FieldSql> fieldSql(int column) const;
     QString narrowedStatement(const QStringList& conditions, const QString& leadingOrder) const;
     bool findInSql(const QString& criteria, int direction, bool fromStart);
+    bool readMatch(int index);
+    void dropMatches();
     void findInMemory(const QString& criteria, int start, int step);
     std::unique_ptr<Recordset> openChild(RecordsetType type);
 
@@ -246,6 +248,15 @@ private:
     QHash<QString, int> keyColumn_;    // base table -> position of its hidden key
     QVector<int> bookmarkKeys_;        // hidden keys in the order bookmarks write them
     mutable QHash<QString, int> fieldByName_; // names as asked for -> visible index
+    // The names last asked for, by where their text is held: a program asks
+    // for the same few names row after row, mostly with the same strings.
+    // Each kept name holds its text, so no other text can take its place.
+    struct RecentName {
+        QString name;
+        int index = -1;
+    };
+    mutable RecentName recentNames_[16];
+    mutable unsigned nextRecent_ = 0;
 
     // The rows read so far, in order; the end is reached when `complete_`.
     mutable QVector<Row> rows_;
@@ -268,11 +279,13 @@ private:
     };
     QHash<QByteArray, AppendStatement> appendStatements_;
 
-    // Found rows of the last criterion found in SQL, in order, for FindNext.
+    // Found rows of the last criterion found in SQL, in order, for FindNext;
+    // read as the finds reach them, while matchReader_ is open.
     QString matchesOf_;
     quint64 matchesAtWrite_ = 0;
     QVector<Row> matches_;
     QHash<QByteArray, int> matchIndex_;
+    std::unique_ptr<SqlStatement> matchReader_;
 
     mutable At at_ = At::Start;
     mutable int index_ = 0;        // Read: index in rows_; Appended: in appended_
