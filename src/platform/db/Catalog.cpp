@@ -6,6 +6,7 @@
 #include "platform/db/SqlTokens.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <sqlite3.h>
 
 #include <limits>
@@ -127,6 +128,47 @@ const QVector<StatementColumn>& Catalog::columnsOf(sqlite3* db, const QString& s
     return *columns;
 }
 
+namespace {
+
+// Whether a trigger on append to `table` may leave the appended row other
+// than as written. It may not when its body writes only other tables that
+// have no triggers of their own, and no foreign key of `table` refers to one
+// of them (a foreign key's action could then reach back): the night's save
+// appends to データ項目, whose trigger only adds to the career totals.
+bool mayChangeAppendedRow(sqlite3* db, const QString& table, const QString& sql, const QSet<QString>& withTriggers)
+{
+    static const QRegularExpression body(QStringLiteral("\\bBEGIN\\b(.*)\\bEND\\s*;?\\s*$"),
+                                         QRegularExpression::CaseInsensitiveOption
+                                             | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression writes(
+        QStringLiteral("\\b(?:INSERT(?:\\s+OR\\s+\\w+)?\\s+INTO|REPLACE\\s+INTO|UPDATE(?:\\s+OR\\s+\\w+)?|DELETE\\s+FROM)"
+                       "\\s+(\"[^\"]+\"|\\[[^\\]]+\\]|[^\\s(;]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = body.match(sql);
+    if (!m.hasMatch())
+        return true;
+    const QString statements = m.captured(1);
+    const QString own = foldName(table);
+    if (foldName(statements).contains(own))
+        return true; // names the table itself
+    QSet<QString> written;
+    for (auto it = writes.globalMatch(statements); it.hasNext();) {
+        QString name = it.next().captured(1);
+        if (name.startsWith(QLatin1Char('"')) || name.startsWith(QLatin1Char('[')))
+            name = name.mid(1, name.size() - 2);
+        if (withTriggers.contains(foldName(name)))
+            return true;
+        written.insert(foldName(name));
+    }
+    SqlStatement keys(db, QStringLiteral("PRAGMA foreign_key_list(%1)").arg(quoteName(table)));
+    while (keys.step())
+        if (written.contains(foldName(keys.value(2).toString())))
+            return true;
+    return false;
+}
+
+}
+
 void Catalog::load(sqlite3* db)
 {
     tables_.clear();
@@ -212,16 +254,26 @@ void Catalog::load(sqlite3* db)
         byFoldedName_.insert(foldName(table.name), int(tables_.size()));
         tables_.push_back(table);
     }
-    // Tables with a trigger that runs on append: an appended row may not be as written.
+    // Tables with a trigger on append that may change the appended row: an
+    // appended row of such a table may not be as written and is read back.
     {
+        struct Trigger {
+            QString table, sql;
+        };
+        QVector<Trigger> triggers;
+        QSet<QString> withTriggers; // folded names of the tables that have any trigger
+        SqlStatement list(db, QStringLiteral("SELECT tbl_name, sql FROM sqlite_master WHERE type = 'trigger'"));
+        while (list.step()) {
+            triggers.push_back({list.value(0).toString(), list.value(1).toString()});
+            withTriggers.insert(foldName(triggers.last().table));
+        }
         static const QRegularExpression onInsert(QStringLiteral("\\bINSERT\\s+ON\\b"),
                                                  QRegularExpression::CaseInsensitiveOption);
-        SqlStatement triggers(db, QStringLiteral("SELECT tbl_name, sql FROM sqlite_master WHERE type = 'trigger'"));
-        while (triggers.step()) {
-            if (!onInsert.match(triggers.value(1).toString()).hasMatch())
+        for (const Trigger& t : triggers) {
+            if (!onInsert.match(t.sql).hasMatch())
                 continue;
-            const auto it = byFoldedName_.constFind(foldName(triggers.value(0).toString()));
-            if (it != byFoldedName_.constEnd())
+            const auto it = byFoldedName_.constFind(foldName(t.table));
+            if (it != byFoldedName_.constEnd() && mayChangeAppendedRow(db, tables_[*it].name, t.sql, withTriggers))
                 tables_[*it].insertTriggers = true;
         }
     }

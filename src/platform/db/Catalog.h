@@ -46,7 +46,7 @@ struct TableInfo {
     bool isView = false;
     QVector<ColumnInfo> columns;
     QString keyColumn;               // tables: the column that names a row ("rowid" when none)
-    bool insertTriggers = false;     // tables: a trigger runs on append
+    bool insertTriggers = false;     // tables: a trigger on append may change the appended row
     QStringList baseTables;          // saved queries: the tables they read
     QVector<JoinEquality> joins;     // saved queries: their join conditions
 

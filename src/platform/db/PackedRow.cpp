@@ -3,8 +3,10 @@
 #include "platform/db/FieldValue.h"
 
 #include <QDate>
+#include <QVarLengthArray>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -82,7 +84,7 @@ public:
         const qsizetype header = places_.size() * 2;
         row.widePlaces_ = header + values_.size() > std::numeric_limits<quint16>::max();
         const int width = row.widePlaces_ ? 4 : 2;
-        row.data_.resize(places_.size() * width + values_.size());
+        row.data_ = QByteArray(places_.size() * width + values_.size(), Qt::Uninitialized);
         char* out = row.data_.data();
         for (qsizetype i = 0; i < places_.size(); ++i) {
             const quint32 place = places_[i] + quint32(places_.size() * width);
@@ -229,38 +231,112 @@ PackedRow PackedRow::fromStatement(sqlite3_stmt* statement)
 
 PackedRow PackedRow::fromValues(const QVector<QVariant>& values)
 {
-    Writer w(int(values.size()));
-    for (qsizetype i = 0; i < values.size(); ++i) {
+    // A row appended or edited through a set: its values as they are
+    // stored, sized first and then written in one pass, as fromStatement does.
+    const qsizetype count = values.size();
+    struct Cell {
+        Tag tag = Null;
+        int length = 0; // bytes after the tag
+        qint64 integer = 0;
+        double real = 0;
+        QByteArray bytes;
+        bool inDate = false; // the text is in `date`
+        char date[11];
+    };
+    QVarLengthArray<Cell, 64> cells(count);
+    qsizetype valuesSize = 0;
+    for (qsizetype i = 0; i < count; ++i) {
         const QVariant& v = values[i];
-        w.begin(int(i));
+        Cell& c = cells[i];
         switch (storageClassOf(v)) {
         case StorageClass::Null:
-            w.null();
             break;
         case StorageClass::Integer:
-            w.integer(v.toLongLong());
+            c.integer = v.toLongLong();
+            if (c.integer >= std::numeric_limits<qint32>::min() && c.integer <= std::numeric_limits<qint32>::max()) {
+                c.tag = Int32;
+                c.length = 4;
+            } else {
+                c.tag = Int64;
+                c.length = 8;
+            }
             break;
         case StorageClass::Real:
-            w.real(v.toDouble());
+            c.tag = Real;
+            c.length = 8;
+            c.real = v.toDouble();
             break;
-        case StorageClass::Blob: {
-            const QByteArray bytes = v.toByteArray();
-            w.blob(bytes.constData(), int(bytes.size()));
+        case StorageClass::Blob:
+            c.tag = Blob;
+            c.bytes = v.toByteArray();
+            c.length = 4 + int(c.bytes.size());
             break;
-        }
         case StorageClass::Date: {
-            const QByteArray text = v.toDate().toString(Qt::ISODate).toUtf8();
-            w.text(text.constData(), int(text.size()));
+            // yyyy-MM-dd, as stored
+            c.tag = Text;
+            const QDate d = v.toDate();
+            if (d.isValid() && d.year() >= 0 && d.year() <= 9999) {
+                std::snprintf(c.date, sizeof c.date, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+                c.inDate = true;
+                c.length = 4 + 10;
+            } else {
+                c.bytes = d.toString(Qt::ISODate).toUtf8();
+                c.length = 4 + int(c.bytes.size());
+            }
             break;
         }
-        case StorageClass::Text: {
-            const QByteArray text = v.toString().toUtf8();
-            w.text(text.constData(), int(text.size()));
+        case StorageClass::Text:
+            c.tag = Text;
+            c.bytes = v.toString().toUtf8();
+            c.length = 4 + int(c.bytes.size());
             break;
         }
-        }
+        valuesSize += 1 + c.length;
     }
-    return w.finish();
+    PackedRow row;
+    row.count_ = int(count);
+    row.widePlaces_ = count * 2 + valuesSize > std::numeric_limits<quint16>::max();
+    const int width = row.widePlaces_ ? 4 : 2;
+    row.data_ = QByteArray(count * width + valuesSize, Qt::Uninitialized);
+    char* places = row.data_.data();
+    char* out = places + count * width;
+    for (qsizetype i = 0; i < count; ++i) {
+        const Cell& c = cells[i];
+        const quint32 place = quint32(out - places);
+        if (row.widePlaces_) {
+            std::memcpy(places + i * 4, &place, 4);
+        } else {
+            const quint16 narrow = quint16(place);
+            std::memcpy(places + i * 2, &narrow, 2);
+        }
+        *out++ = c.tag;
+        switch (c.tag) {
+        case Int32: {
+            const qint32 n = qint32(c.integer);
+            std::memcpy(out, &n, 4);
+            break;
+        }
+        case Int64:
+            std::memcpy(out, &c.integer, 8);
+            break;
+        case Real:
+            std::memcpy(out, &c.real, 8);
+            break;
+        case Text:
+        case Blob: {
+            const qint32 n = c.length - 4;
+            std::memcpy(out, &n, 4);
+            const char* bytes = c.inDate ? c.date : c.bytes.constData();
+            if (n > 0)
+                std::memcpy(out + 4, bytes, size_t(n));
+            break;
+        }
+        default:
+            break;
+        }
+        out += c.length;
+    }
+    return row;
 }
 
 const char* PackedRow::at(int column) const

@@ -643,10 +643,11 @@ std::unique_ptr<Recordset> Recordset::OpenRecordset(RecordsetType type)
 
 int Recordset::FieldIndex(const QString& name) const
 {
-    for (const RecentName& r : recentNames_)
-        if (r.name.constData() == name.constData() && r.index >= 0 && r.name.size() == name.size())
-            return r.index;
-    RecentName& recent = recentNames_[nextRecent_++ % std::size(recentNames_)];
+    // The slot of a name is chosen by where its text is held.
+    const quint64 where = quint64(quintptr(name.constData())) * 0x9E3779B97F4A7C15ull;
+    RecentName& recent = recentNames_[where >> (64 - RecentNameBits)];
+    if (recent.index >= 0 && recent.name.constData() == name.constData() && recent.name.size() == name.size())
+        return recent.index;
     if (const auto it = fieldByName_.constFind(name); it != fieldByName_.constEnd()) {
         recent = {name, *it};
         return *it;
@@ -1357,30 +1358,36 @@ void Recordset::storeEdit()
 // reading back. The save of a night appends 433 rows this way.
 bool Recordset::appendToOneTable()
 {
-    if (keyColumn_.size() != 1 || !plan_->joins.isEmpty())
-        return false;
-    const QString tableName = keyColumn_.constBegin().key();
-    const TableInfo* table = catalog_->find(tableName);
-    if (!table || table->insertTriggers)
-        return false;
-    for (const ColumnInfo& c : table->columns)
-        if (c.hasDefault)
+    if (quickAppend_ == QuickAppend::Unknown) {
+        quickAppend_ = QuickAppend::No;
+        if (keyColumn_.size() != 1 || !plan_->joins.isEmpty())
             return false;
+        const QString tableName = keyColumn_.constBegin().key();
+        const TableInfo* table = catalog_->find(tableName);
+        if (!table || table->insertTriggers)
+            return false;
+        for (const ColumnInfo& c : table->columns)
+            if (c.hasDefault)
+                return false;
+        for (const Column& c : columns_)
+            if (c.keyTable.isEmpty() && c.originTable != tableName)
+                return false; // an expression or another table's column: read back
+        quickAppend_ = QuickAppend::Yes;
+    }
+    if (quickAppend_ == QuickAppend::No)
+        return false;
     QByteArray mask(columns_.size(), '0');
     bool any = false;
-    for (qsizetype i = 0; i < columns_.size(); ++i) {
-        const Column& c = columns_[i];
-        if (c.keyTable.isEmpty() && c.originTable != tableName)
-            return false; // an expression or another table's column: read back
+    for (qsizetype i = 0; i < columns_.size(); ++i)
         if (changed_[i]) {
             mask[i] = '1';
             any = true;
         }
-    }
     if (!any)
         return false;
     auto plan = appendStatements_.find(mask);
     if (plan == appendStatements_.end()) {
+        const TableInfo* table = catalog_->find(keyColumn_.constBegin().key());
         AppendStatement statement;
         QStringList names, marks;
         for (const ColumnInfo& c : table->columns)
@@ -1393,26 +1400,27 @@ bool Recordset::appendToOneTable()
                 }
         statement.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(quoteName(table->name), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+        for (qsizetype i = 0; i < columns_.size(); ++i) {
+            const bool keyField = columns_[i].keyTable.isEmpty() && columns_[i].originColumn == table->keyColumn;
+            if (keyField && changed_[i])
+                statement.givenKey = int(i);
+            if (keyField || !columns_[i].keyTable.isEmpty())
+                statement.keyColumns << int(i);
+        }
+        const ColumnInfo* keyInfo = table->column(table->keyColumn);
+        statement.engineKey = table->keyColumn == QLatin1String("rowid") || (keyInfo && keyInfo->rowidAlias);
         plan = appendStatements_.insert(mask, statement);
     }
     SqlStatement insert(db_->statements(), plan->sql);
     for (qsizetype i = 0; i < plan->columns.size(); ++i)
         insert.bind(int(i + 1), buffer_[plan->columns[i]]);
     insert.step();
-    QVariant key;
-    for (qsizetype i = 0; i < columns_.size(); ++i)
-        if (changed_[i] && columns_[i].originColumn == table->keyColumn && columns_[i].keyTable.isEmpty())
-            key = buffer_[i];
-    if (isNull(key)) {
-        const ColumnInfo* keyInfo = table->column(table->keyColumn);
-        if (table->keyColumn == QLatin1String("rowid") || (keyInfo && keyInfo->rowidAlias))
-            key = QVariant(qlonglong(sqlite3_last_insert_rowid(db_->handle())));
-    }
-    QVector<QVariant> values = buffer_;
-    for (qsizetype i = 0; i < columns_.size(); ++i)
-        if (!columns_[i].keyTable.isEmpty() || columns_[i].originColumn == table->keyColumn)
-            values[i] = key;
-    const Row row{PackedRow::fromValues(values), ++serial_};
+    QVariant key = plan->givenKey >= 0 ? buffer_[plan->givenKey] : QVariant();
+    if (isNull(key) && plan->engineKey)
+        key = QVariant(qlonglong(sqlite3_last_insert_rowid(db_->handle())));
+    for (int i : std::as_const(plan->keyColumns))
+        buffer_[i] = key;
+    const Row row{PackedRow::fromValues(buffer_), ++serial_};
     currentDeleted_ = false;
     if (complete_) {
         rows_.push_back(row);

@@ -255,8 +255,8 @@ private:
         QString name;
         int index = -1;
     };
-    mutable RecentName recentNames_[16];
-    mutable unsigned nextRecent_ = 0;
+    static constexpr int RecentNameBits = 6;
+    mutable RecentName recentNames_[1 << RecentNameBits];
 
     // The rows read so far, in order; the end is reached when `complete_`.
     mutable QVector<Row> rows_;
@@ -275,9 +275,14 @@ private:
     // Appends to one table: the statement for each set of fields given, and the fields in its order.
     struct AppendStatement {
         QString sql;
-        QVector<int> columns;
+        QVector<int> columns;    // the fields bound, in the statement's order
+        int givenKey = -1;       // the field that gives the key, -1 when the engine numbers it
+        bool engineKey = false;  // the key is the row's number given by the engine
+        QVector<int> keyColumns; // the fields and hidden keys that hold the key afterwards
     };
     QHash<QByteArray, AppendStatement> appendStatements_;
+    enum class QuickAppend { Unknown, Yes, No };
+    QuickAppend quickAppend_ = QuickAppend::Unknown;
 
     // Found rows of the last criterion found in SQL, in order, for FindNext;
     // read as the finds reach them, while matchReader_ is open.
