@@ -1,5 +1,6 @@
 #include "platform/db/Catalog.h"
 
+#include "platform/db/DbError.h"
 #include "platform/db/NameFolding.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/SqlStatement.h"
@@ -284,6 +285,29 @@ void Catalog::load(sqlite3* db)
         const SelectShape shape = analyseSchemaSelect(entries[i].sql, *this);
         tables_[i].baseTables = shape.fromTables;
         tables_[i].joins = shape.joins;
+        try {
+            const QHash<QString, ColumnKind> kinds = analyseSchemaAggregateKinds(entries[i].sql, *this);
+            for (ColumnInfo& c : tables_[i].columns)
+                if (c.kind == ColumnKind::Any && kinds.contains(c.name))
+                    c.kind = kinds.value(c.name);
+        } catch (const DbError&) {
+        }
+        // The order is used only when its pieces give the query's own columns.
+        try {
+            const ViewOrder order = analyseSchemaOrder(entries[i].sql);
+            if (order.possible()) {
+                SqlStatement view(db, QStringLiteral("SELECT * FROM %1").arg(quoteName(tables_[i].name)));
+                SqlStatement pieces(db, QStringLiteral("SELECT * FROM (%1) ORDER BY %2").arg(order.unordered, order.order));
+                bool same = view.columnCount() == pieces.columnCount();
+                for (int c = 0; same && c < view.columnCount(); ++c)
+                    same = view.columnName(c) == pieces.columnName(c) && view.declaredType(c) == pieces.declaredType(c);
+                if (same) {
+                    tables_[i].unorderedSelect = order.unordered;
+                    tables_[i].orderColumns = order.order;
+                }
+            }
+        } catch (const DbError&) {
+        }
     }
 }
 

@@ -49,6 +49,9 @@ struct TableInfo {
     bool insertTriggers = false;     // tables: a trigger on append may change the appended row
     QStringList baseTables;          // saved queries: the tables they read
     QVector<JoinEquality> joins;     // saved queries: their join conditions
+    // Saved queries in an order of their own (see ViewOrder): their select
+    // without the order, and the order by their own columns; empty when none.
+    QString unorderedSelect, orderColumns;
 
     const ColumnInfo* column(const QString& name) const; // matched as names are
     QHash<QString, int> byFoldedName; // folded column name -> position, built by the catalog

@@ -94,6 +94,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& source, Record
             if (type == RecordsetType::Table)
                 throw DbError(QStringLiteral("a table-type set needs a table: %1").arg(source));
             plan->isView = true;
+            plan->table = table->name;
             plan->sql = QStringLiteral("SELECT * FROM %1").arg(quoteName(table->name));
             plan->joins = table->joins;
         } else {

@@ -125,6 +125,11 @@ void Recordset::describe(const QVector<StatementColumn>& statement)
         c.originTable = statement[i].originTable;
         c.originColumn = statement[i].originColumn;
         c.kind = statement[i].kind;
+        // A saved query's aggregate columns have the kind the catalog found for them.
+        if (c.kind == ColumnKind::Any && plan_->isView)
+            if (const TableInfo* view = catalog_->find(plan_->table))
+                if (const ColumnInfo* info = view->column(c.name))
+                    c.kind = info->kind;
         c.folded = statement[i].folded;
         if (c.name.startsWith(HiddenKeyPrefix)) {
             c.keyTable = c.name.mid(HiddenKeyPrefix.size());
@@ -215,8 +220,12 @@ void Recordset::prepareReading()
         conditions << condition->sql;
         parameters += condition->parameters;
     }
+    // A saved query in an order of its own is re-sorted in SQL with its own
+    // order after the sort's terms, so rows equal in the sort keep its order.
+    const TableInfo* view = wrap ? catalog_->find(plan_->table) : nullptr;
+    const bool viewSortable = view && !view->orderColumns.isEmpty();
     QString leading;
-    if (order && narrow && filtersInSql)
+    if (order && (narrow || viewSortable) && filtersInSql)
         if (const std::optional<QString> terms = order->toSql(sqlOf))
             leading = *terms;
     if (!filtersInSql) {
@@ -227,12 +236,18 @@ void Recordset::prepareReading()
     // The filters said in SQL, and the sort when it could be; a sort that
     // could not orders the narrowed rows in memory.
     QString sql;
-    if (narrow)
+    if (narrow) {
         sql = narrowedStatement(conditions, leading);
-    else
+    } else if (!leading.isEmpty()) {
+        sql = QStringLiteral("SELECT * FROM (%1)").arg(view->unorderedSelect);
+        if (!conditions.isEmpty())
+            sql += QStringLiteral(" WHERE ") + conditions.join(QLatin1String(" AND "));
+        sql += QStringLiteral(" ORDER BY %1, %2").arg(leading, view->orderColumns);
+    } else {
         sql = conditions.isEmpty() ? plan_->sql
                                    : QStringLiteral("SELECT * FROM (%1) WHERE %2")
                                          .arg(plan_->sql, conditions.join(QLatin1String(" AND ")));
+    }
     try {
         catalog_->columnsOf(db_->handle(), sql);
     } catch (const DbError&) {
@@ -1029,15 +1044,20 @@ bool Recordset::findInSql(const QString& text, int direction, bool fromStart)
     // A snapshot shows the rows as they were when it opened.
     if (type_ == RecordsetType::Snapshot && LayerWriteCount() != openedAtWrite_)
         return false;
-    const Criteria criteria(text, [this](const QString& name) { return resolveField(name); });
-    const std::optional<SqlCondition> condition = criteria.toSql([this](int column) { return fieldSql(column); });
-    if (!condition)
-        return false;
-    QStringList conditions = conditions_;
-    conditions << condition->sql;
-    QVector<QVariant> parameters = conditionParameters_;
-    parameters += condition->parameters;
-    const QString sql = narrowedStatement(conditions, leadingOrder_);
+    // FindNext after FindFirst walks on through the rows found already.
+    const bool walking = !(fromStart && direction > 0) && matchesOf_ == text && matchesAtWrite_ == LayerWriteCount();
+    QString sql;
+    QVector<QVariant> parameters;
+    if (!walking) {
+        const Criteria criteria(text, [this](const QString& name) { return resolveField(name); });
+        const std::optional<SqlCondition> condition = criteria.toSql([this](int column) { return fieldSql(column); });
+        if (!condition)
+            return false;
+        QStringList conditions = conditions_;
+        conditions << condition->sql;
+        parameters = conditionParameters_ + condition->parameters;
+        sql = narrowedStatement(conditions, leadingOrder_);
+    }
 
     const auto place = [&](const Row& row) {
         dropEdit();
@@ -1056,7 +1076,7 @@ bool Recordset::findInSql(const QString& text, int direction, bool fromStart)
     try {
         // The rows the criterion finds are read as the finds reach them: a
         // FindFirst reads one, each FindNext one more.
-        if ((fromStart && direction > 0) || matchesOf_ != text || matchesAtWrite_ != LayerWriteCount()) {
+        if (!walking) {
             dropMatches();
             matchReader_ = std::make_unique<SqlStatement>(db_->statements(), sql);
             for (qsizetype i = 0; i < parameters.size(); ++i)
@@ -1071,6 +1091,7 @@ bool Recordset::findInSql(const QString& text, int direction, bool fromStart)
                 return true;
             }
             place(matches_.first());
+            lastMatch_ = 0;
             return true;
         }
         if (direction < 0)
@@ -1098,10 +1119,10 @@ bool Recordset::findInSql(const QString& text, int direction, bool fromStart)
             if (!current)
                 return false;
             const QByteArray key = keyOf(*current);
-            int here = matchIndex_.value(key, -1);
+            int here = matchPosition(key);
             // A row reached by moving may be a match not read yet.
             while (here < 0 && readMatch(int(matches_.size())))
-                here = matchIndex_.value(key, -1);
+                here = matchPosition(key);
             if (here < 0)
                 return false; // the current row is not one the criterion finds: by position
             next = here + direction;
@@ -1112,7 +1133,24 @@ bool Recordset::findInSql(const QString& text, int direction, bool fromStart)
         return true;
     }
     place(matches_[next]);
+    lastMatch_ = next;
     return true;
+}
+
+// Where the row of these keys is among the rows found, -1 when not (yet)
+// read: mostly the row the last find went to.
+int Recordset::matchPosition(const QByteArray& key)
+{
+    if (lastMatch_ >= 0 && lastMatch_ < matches_.size() && keyOf(matches_[lastMatch_]) == key)
+        return lastMatch_;
+    if (!matchIndexValid_) {
+        matchIndex_.clear();
+        matchIndex_.reserve(matches_.size());
+        for (qsizetype i = 0; i < matches_.size(); ++i)
+            matchIndex_.insert(keyOf(matches_[i]), int(i));
+        matchIndexValid_ = true;
+    }
+    return matchIndex_.value(key, -1);
 }
 
 // Reads the rows the current criterion finds until the one at `index`;
@@ -1126,7 +1164,8 @@ bool Recordset::readMatch(int index)
             break;
         }
         matches_.push_back(Row{PackedRow::fromStatement(matchReader_->handle()), 0});
-        matchIndex_.insert(keyOf(matches_.last()), int(matches_.size() - 1));
+        if (matchIndexValid_)
+            matchIndex_.insert(keyOf(matches_.last()), int(matches_.size() - 1));
     }
     return index < matches_.size();
 }
@@ -1136,6 +1175,8 @@ void Recordset::dropMatches()
     matchReader_.reset();
     matches_.clear();
     matchIndex_.clear();
+    matchIndexValid_ = false;
+    lastMatch_ = -1;
     matchesOf_.clear();
 }
 

@@ -72,7 +72,7 @@ struct SourcePlan {
     QString sql;                  // with the hidden key columns when the rows are base rows
     bool isTable = false;
     bool isView = false;          // a saved query opened by its name
-    QString table;                // isTable: the table's name
+    QString table;                // isTable, isView: the table's or saved query's name
     QVector<JoinEquality> joins;
     // A statement of base rows in an order of its own: how narrowed and
     // re-sorted forms of it are written (tables are written from `table`).
@@ -211,6 +211,7 @@ private:
     QString narrowedStatement(const QStringList& conditions, const QString& leadingOrder) const;
     bool findInSql(const QString& criteria, int direction, bool fromStart);
     bool readMatch(int index);
+    int matchPosition(const QByteArray& key);
     void dropMatches();
     void findInMemory(const QString& criteria, int start, int step);
     std::unique_ptr<Recordset> openChild(RecordsetType type);
@@ -289,7 +290,9 @@ private:
     QString matchesOf_;
     quint64 matchesAtWrite_ = 0;
     QVector<Row> matches_;
-    QHash<QByteArray, int> matchIndex_;
+    QHash<QByteArray, int> matchIndex_; // built when a find starts from a row the last one did not go to
+    bool matchIndexValid_ = false;
+    int lastMatch_ = -1;                 // the found row the last find went to
     std::unique_ptr<SqlStatement> matchReader_;
 
     mutable At at_ = At::Start;

@@ -596,6 +596,36 @@ QStringList tieBreakTables(const QVector<Token>& t, const QVector<int>& d, qsize
     return kept;
 }
 
+// "SELECT * FROM <saved query> [WHERE ...] ORDER BY ..." of a saved query in
+// an order of its own: SQLite would sort the query's rows in its order and
+// then again in the statement's. Written with the query's select without
+// its order, and its order after the statement's terms (rows equal in the
+// statement's order come in the query's order), the rows are sorted once.
+// Empty when the statement is not of this form.
+QString resortedSavedQuery(const QVector<Token>& t, const Catalog& catalog)
+{
+    if (t.size() < 7 || !t[0].isWord("SELECT") || !t[1].isSymbol("*") || !t[2].isWord("FROM") || !t[3].isName())
+        return QString();
+    const TableInfo* view = catalog.find(t[3].text);
+    if (!view || !view->isView || view->orderColumns.isEmpty())
+        return QString();
+    const QVector<int> d = depths(t);
+    if (!t[4].isWord("WHERE") && !t[4].isWord("ORDER"))
+        return QString();
+    if (findTopLevel(t, d, 4, {"GROUP", "HAVING", "LIMIT", "OFFSET", "UNION", "INTERSECT", "EXCEPT", "WINDOW", "JOIN"}) >= 0)
+        return QString();
+    const qsizetype order = findTopLevel(t, d, 4, {"ORDER"});
+    if (order < 0 || order + 2 >= t.size() || !t[order + 1].isWord("BY"))
+        return QString();
+    for (qsizetype k = 4; k < order; ++k)
+        if (d[k] == 0 && t[k].isSymbol(","))
+            return QString();
+    QString sql = QStringLiteral("SELECT * FROM (%1) AS %2").arg(view->unorderedSelect, quoteName(view->name));
+    if (order > 4)
+        sql += QLatin1Char(' ') + render(t.mid(4, order - 4));
+    return sql + QStringLiteral(" ORDER BY ") + render(t.mid(order + 2)) + QStringLiteral(", ") + view->orderColumns;
+}
+
 // The pieces of a select of base rows for its narrowed forms.
 NarrowingParts narrowingParts(const QVector<Token>& t, qsizetype fromIndex, const QString& keyColumns,
                               const QStringList& keyTerms)
@@ -673,6 +703,8 @@ TranslatedStatement translateStatement(const QString& text, const Catalog& catal
     result.sql = render(t);
     if (result.kind != StatementKind::Select)
         return result;
+    if (const QString resorted = resortedSavedQuery(t, catalog); !resorted.isEmpty())
+        result.sql = resorted;
 
     qsizetype fromIndex = -1;
     result.shape = shapeOf(t, catalog, &fromIndex);
@@ -708,6 +740,141 @@ SelectShape analyseSchemaSelect(const QString& createViewSql, const Catalog& cat
     while (!t.isEmpty() && t.last().isSymbol(";"))
         t.removeLast();
     return shapeOf(canonicalNames(t, catalog), catalog, nullptr);
+}
+
+namespace {
+
+// Tokens of a schema text written back as they are (render translates the
+// program's dialect, which a schema text is not).
+QString renderSqlite(const QVector<Token>& t)
+{
+    QString out;
+    bool glue = true;
+    for (const Token& tok : t) {
+        QString fragment;
+        switch (tok.kind) {
+        case TokenKind::Name: fragment = quoteName(tok.text); break;
+        case TokenKind::String: fragment = quoteString(tok.text); break;
+        default: fragment = tok.text; break;
+        }
+        const bool dot = tok.isSymbol(".");
+        if (!glue && !dot)
+            out += QLatin1Char(' ');
+        out += fragment;
+        glue = dot;
+    }
+    return out;
+}
+
+}
+
+ViewOrder analyseSchemaOrder(const QString& createViewSql)
+{
+    QVector<Token> t = tokenize(createViewSql, Dialect::Sqlite);
+    const auto select = std::find_if(t.begin(), t.end(), [](const Token& x) { return x.isWord("SELECT"); });
+    if (select == t.end())
+        return {};
+    t.erase(t.begin(), select);
+    while (!t.isEmpty() && t.last().isSymbol(";"))
+        t.removeLast();
+    const QVector<int> d = depths(t);
+    if (findTopLevel(t, d, 0, {"UNION", "INTERSECT", "EXCEPT", "LIMIT", "OFFSET", "WINDOW"}) >= 0)
+        return {};
+    const qsizetype order = findTopLevel(t, d, 0, {"ORDER"});
+    if (order < 0 || order + 2 >= t.size() || !t[order + 1].isWord("BY"))
+        return {};
+    const SelectList list = readSelectList(t, d);
+    if (list.select != 0 || list.items.isEmpty())
+        return {};
+    const auto same = [](const Token& a, const Token& b) {
+        if (a.kind != b.kind)
+            return false;
+        return a.isName() ? foldName(a.text) == foldName(b.text) : a.text.compare(b.text, Qt::CaseInsensitive) == 0;
+    };
+    QStringList terms;
+    qsizetype begin = order + 2;
+    for (qsizetype k = begin; k <= t.size(); ++k) {
+        if (k < t.size() && !(d[k] == 0 && t[k].isSymbol(",")))
+            continue;
+        qsizetype end = k;
+        QString direction;
+        if (end - begin >= 2 && (t[end - 1].isWord("ASC") || t[end - 1].isWord("DESC"))) {
+            direction = QLatin1Char(' ') + t[end - 1].text.toUpper();
+            --end;
+        }
+        // The term is one of the select list's items, by its expression or its name.
+        QString column;
+        for (const SelectList::Item& item : list.items) {
+            const bool byName = end - begin == 1 && !item.alias.isEmpty() && t[begin].isName()
+                                && foldName(t[begin].text) == foldName(item.alias);
+            const bool byExpression = !item.alias.isEmpty() && item.end - item.begin == end - begin
+                                      && std::equal(t.begin() + begin, t.begin() + end, t.begin() + item.begin, same);
+            if (byName || byExpression) {
+                column = item.alias;
+                break;
+            }
+        }
+        if (column.isEmpty())
+            return {};
+        terms << quoteName(column) + direction;
+        begin = k + 1;
+    }
+    ViewOrder view;
+    view.unordered = renderSqlite(t.mid(0, order));
+    view.order = terms.join(QLatin1String(", "));
+    return view;
+}
+
+QHash<QString, ColumnKind> analyseSchemaAggregateKinds(const QString& createViewSql, const Catalog& catalog)
+{
+    QHash<QString, ColumnKind> kinds;
+    QVector<Token> t = tokenize(createViewSql, Dialect::Sqlite);
+    const auto select = std::find_if(t.begin(), t.end(), [](const Token& x) { return x.isWord("SELECT"); });
+    if (select == t.end())
+        return kinds;
+    t.erase(t.begin(), select);
+    const QVector<int> d = depths(t);
+    if (findTopLevel(t, d, 0, {"UNION", "INTERSECT", "EXCEPT"}) >= 0)
+        return kinds;
+    const SelectList list = readSelectList(t, d);
+    const QVector<const TableInfo*> tables = referencedTables(t, catalog);
+    for (const SelectList::Item& item : list.items) {
+        // name ( [DISTINCT] column | table . column | * )
+        const qsizetype n = item.end - item.begin;
+        if (item.alias.isEmpty() || n < 4 || t[item.begin].kind != TokenKind::Word || !t[item.begin + 1].isSymbol("(")
+            || !t[item.end - 1].isSymbol(")"))
+            continue;
+        const QString function = t[item.begin].text.toUpper();
+        qsizetype a = item.begin + 2;
+        if (t[a].isWord("DISTINCT"))
+            ++a;
+        const qsizetype argEnd = item.end - 1;
+        if (function == QLatin1String("COUNT")) {
+            kinds.insert(item.alias, ColumnKind::Integer);
+            continue;
+        }
+        const ColumnInfo* column = nullptr;
+        if (argEnd - a == 1 && t[a].isName()) {
+            for (const TableInfo* table : tables)
+                if (!table->isView)
+                    if (const ColumnInfo* c = table->column(t[a].text)) {
+                        if (column && column->kind != c->kind)
+                            column = nullptr; // of two tables, and not alike
+                        else
+                            column = c;
+                    }
+        } else if (argEnd - a == 3 && t[a].isName() && t[a + 1].isSymbol(".") && t[a + 2].isName()) {
+            if (const TableInfo* table = catalog.find(t[a].text))
+                column = table->isView ? nullptr : table->column(t[a + 2].text);
+        }
+        if (!column || (column->kind != ColumnKind::Integer && column->kind != ColumnKind::Real))
+            continue;
+        if (function == QLatin1String("AVG") || function == QLatin1String("TOTAL"))
+            kinds.insert(item.alias, ColumnKind::Real);
+        else if (function == QLatin1String("SUM") || function == QLatin1String("MAX") || function == QLatin1String("MIN"))
+            kinds.insert(item.alias, column->kind);
+    }
+    return kinds;
 }
 
 }

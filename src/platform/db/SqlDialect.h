@@ -17,6 +17,7 @@
 // understood by SQLite as written.
 #include "platform/db/Catalog.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -65,5 +66,21 @@ TranslatedStatement translateStatement(const QString& text, const Catalog& catal
 
 // The shape of a saved query from its CREATE VIEW text (SQLite dialect).
 SelectShape analyseSchemaSelect(const QString& createViewSql, const Catalog& catalog);
+
+// A saved query in its own order, as the pieces from which a re-sorted form
+// of it is written with one sort: its select without the ORDER BY, and its
+// sort terms named by its own columns (each term is one of its columns, as
+// its select list names it). Empty when the query has no such order.
+struct ViewOrder {
+    QString unordered;
+    QString order;
+    bool possible() const { return !unordered.isEmpty() && !order.isEmpty(); }
+};
+ViewOrder analyseSchemaOrder(const QString& createViewSql);
+
+// The kinds of a saved query's columns that SQLite cannot name (no declared
+// type): the number aggregates of number columns ("Max(データ項目.S10) AS
+// 最高点" is a number; Count is one always). By column name.
+QHash<QString, ColumnKind> analyseSchemaAggregateKinds(const QString& createViewSql, const Catalog& catalog);
 
 }
