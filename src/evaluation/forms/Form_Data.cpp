@@ -1,5 +1,6 @@
 #include "evaluation/forms/Form_Data.h"
 
+#include "entry/forms/Form_INFO.h"
 #include "entry/forms/Form_Player.h"
 #include "entry/forms/form_main.h"
 #include "evaluation/Awards.h"
@@ -47,6 +48,17 @@ void unloadResultWindows()
 {
     Form_QZB::unload();
     Form_NormalDATA::unload();
+}
+
+// Saved or discarded, the night is over: its entry windows close with the
+// result windows, the list of unfinished games among them, which belongs to
+// this night only.
+void unloadNightWindows()
+{
+    unloadResultWindows();
+    Form_Player::unload();
+    form_main::unload();
+    Form_INFO::unload();
 }
 
 }
@@ -323,9 +335,7 @@ void Form_Data::Cmd_File_Click()
     DataCount += stored.GamesWritten;
 
     const int year = SiaiYear, month = SiaiMonth, day = SiaiDay;
-    unloadResultWindows();
-    Form_Player::unload();
-    form_main::unload();
+    unloadNightWindows();
     Form_Data::unload();
     FileOps::deleteFile(NightClosing::BackupFileName(year, month, day));
     Form_Start::instance().Show();
@@ -349,9 +359,7 @@ void Form_Data::cmd_back_Click(int Index)
                     .systemModal = true});
     if (answer != Ui::Answer::Yes)
         return;
-    unloadResultWindows();
-    Form_Player::unload();
-    form_main::unload();
+    unloadNightWindows();
     Form_Data::unload();
     Form_Start::instance().Show();
 }
