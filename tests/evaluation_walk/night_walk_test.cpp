@@ -11,6 +11,7 @@
 #include "evaluation/forms/Form_NormalDATA.h"
 #include "evaluation/forms/Form_QZB.h"
 #include "frame/forms/Form_Start.h"
+#include "frame/forms/Form_Wait.h"
 #include "platform/gui/data/DataGrid.h"
 #include "platform/text/Cp932.h"
 
@@ -298,6 +299,65 @@ TEST_F(NightWalk, BackToEntryThenEvaluateAgainThenDiscard)
     EXPECT_TRUE(shown(Form_Start::loadedInstance()));
     EXPECT_EQ(rows(QStringLiteral("SELECT * FROM データ項目 WHERE 試合ID = 4")), 0);
     EXPECT_TRUE(QFileInfo::exists(folder_->file(QStringLiteral("B_310709.bup"))));
+}
+
+// Another program holds the database while the night is saved: the save
+// waits for it, gives up, says so and stores nothing; the night stays in the
+// evaluation window and in its backup, and saving again once the database is
+// free stores it whole.
+TEST_F(NightWalk, ASaveThatFailsKeepsTheNightForAnotherTry)
+{
+    startNight();
+    enterTwoGames();
+    handOff();
+    takeBoxes();
+    Form_Data& evaluation = Form_Data::instance();
+    ASSERT_TRUE(shown(&evaluation));
+    evaluation.Cmd_Data->click();
+    const int before = rows(QStringLiteral("データ項目"));
+    const int countBefore = DataCount;
+    const QString backup = folder_->file(QStringLiteral("B_310709.bup"));
+    const QByteArray resultBefore = fileBytes(folder_->file(QStringLiteral("SD-1-3.txt")));
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(folder_->file(QStringLiteral("skorvik.mdb")).toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    evaluation.Cmd_File->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QStringList told = takeBoxTexts();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("データベースに書き込めませんでした。この試合は保存されていません。\r")))
+        << told[0].toStdString();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(rows(QStringLiteral("データ項目")), before);
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM マーク WHERE 試合ID = 4")), 0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM 試合 WHERE 試合ID = 4")), 0);
+    EXPECT_EQ(DataCount, countBefore);
+    EXPECT_TRUE(QFileInfo::exists(backup));
+    EXPECT_EQ(fileBytes(folder_->file(QStringLiteral("SD-1-3.txt"))), resultBefore);
+    ASSERT_TRUE(Form_Data::isLoaded());
+    EXPECT_TRUE(shown(&evaluation));
+    EXPECT_TRUE(evaluation.Cmd_File->isEnabled());
+    EXPECT_FALSE(shown(Form_Wait::loadedInstance()));
+    EXPECT_FALSE(shown(Form_Start::loadedInstance()));
+    // The night is still in memory: its sheet, its cards and the entry windows behind the evaluation.
+    EXPECT_TRUE(form_main::isLoaded());
+    EXPECT_TRUE(Form_Player::isLoaded());
+    EXPECT_EQ(PlayersInGame[0], 2);
+    EXPECT_EQ(Sheet(0, 0).FrameScore[10], 300);
+
+    evaluation.Cmd_File->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(takeBoxTexts(), QStringList{QStringLiteral("ファイルへの書き込みが終了しました。\r"
+                                                         "書き込んだ人数は2人で、データの合計数は2件でした。")});
+    EXPECT_EQ(rows(QStringLiteral("データ項目")), before + 2);
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM 試合 WHERE 試合ID = 4")), 1);
+    EXPECT_FALSE(QFileInfo::exists(backup));
+    EXPECT_FALSE(Form_Data::isLoaded());
+    ASSERT_TRUE(shown(Form_Start::loadedInstance()));
+    EXPECT_EQ(Form_Start::instance().Lbl_all_data->text(), QString::number(before + 2));
 }
 
 }
