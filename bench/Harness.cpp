@@ -146,7 +146,7 @@ Timing Harness::run(const Operation& op)
         bareTimes << bare0;
         layerTimes << layer0;
     } else {
-        const int reps = std::clamp(int(budgetMs_ / std::max(first, 0.01)), 3, 41);
+        const int reps = std::clamp(int(budgetMs_ / std::max(first, 0.01)), 3, 201);
         for (int rep = 1; rep <= reps; ++rep) {
             bareTimes << timed(op.bare, rep, nullptr);
             if (op.after)

@@ -9,6 +9,7 @@
 #include "frame/LauncherCount.h"
 #include "frame/StartupDatabase.h"
 #include "platform/db/Database.h"
+#include "platform/gui/data/DataControl.h"
 #include "records/StandingsStatements.h"
 #include "shared/SharedState.h"
 
@@ -22,7 +23,7 @@ using dao::RecordsetType;
 namespace {
 
 const QString LayerFile = QStringLiteral("skorvik.mdb");
-constexpr int FirstScreen = 30;
+constexpr int FirstScreen = 40; // rows of a tall list window
 
 std::shared_ptr<dao::Database> openLayer()
 {
@@ -155,13 +156,20 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
     auto gameOf = [games](int rep) { return games->at(rep % games->size()); };
 
     // ---- start-up ---------------------------------------------------------------------
-    ops.push_back({QStringLiteral("start-up"), QStringLiteral("open the database, check フレーム"),
-                   [path](int) {
-                       BareDb db(path);
-                       BareQuery q(db, QStringLiteral("SELECT * FROM フレーム WHERE 1 = 0"));
-                       q.step();
+    // The check of start-up: the file opens, holds フレーム and passes the engine's quick check.
+    const auto bareCheck = [path] {
+        BareDb db(path);
+        BareQuery marker(db, QStringLiteral("SELECT * FROM フレーム WHERE 1 = 0"));
+        marker.step();
+        BareQuery check(db, QStringLiteral("PRAGMA quick_check(20)"));
+        check.step();
+        return check.value(0).toString() == QLatin1String("ok");
+    };
+    ops.push_back({QStringLiteral("start-up"), QStringLiteral("open the database, check フレーム and the file"),
+                   [bareCheck](int) {
                        Digest d;
-                       d.endRow();
+                       if (bareCheck())
+                           d.endRow();
                        return d;
                    },
                    [](int) {
@@ -172,13 +180,9 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
                    },
                    {}, 0});
     ops.push_back({QStringLiteral("start-up"), QStringLiteral("check, season and match ranges, game count"),
-                   [path](int) {
+                   [path, bareCheck](int) {
                        Digest d;
-                       {
-                           BareDb db(path);
-                           BareQuery q(db, QStringLiteral("SELECT * FROM フレーム WHERE 1 = 0"));
-                           q.step();
-                       }
+                       bareCheck();
                        for (const char* sql : {"SELECT シーズンID FROM シーズン", "SELECT 試合ID FROM 試合"}) {
                            BareDb db(path);
                            BareQuery q(db, QString::fromUtf8(sql));
@@ -318,6 +322,38 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
                        {}, n.target});
     }
 
+    // The score book window binds its list to a data control, whose grid shows the first screen:
+    // what the user waits for.
+    for (const Narrowing& n : narrowings) {
+        if (n.maxRows < 0 && n.mode == 2)
+            continue;
+        const int p = n.player, mode = n.mode;
+        const QString who = p == 0 ? QStringLiteral("everybody") : QStringLiteral("one player");
+        const QString which = mode == 0 ? QStringLiteral("all matches") : QStringLiteral("one season");
+        if (n.maxRows > 0 || (n.maxRows < 0 && mode == 1) || (n.maxRows < 0 && p != 0 && mode == 0))
+            ops.push_back({QStringLiteral("score book"), who + QStringLiteral(", ") + which + QStringLiteral(", first screen in its data control"),
+                           [path, p, mode, season, match](int) {
+                               return BareReadAll(BareDb(path), BareText::scoreBookListing(p, mode, season, match), {}, FirstScreen);
+                           },
+                           [p, mode, season, match](int) {
+                               auto db = openLayer();
+                               auto query = db->OpenRecordset(ProgramText::scoreBookListing());
+                               const QString criterion = ProgramText::scoreBookCriterion(p, mode, season, match);
+                               if (!criterion.isEmpty())
+                                   query->SetFilter(criterion);
+                               DataControl data(nullptr, QStringLiteral("data_score"));
+                               data.SetRecordset(db, query->OpenRecordset());
+                               Digest d;
+                               for (int row = 0; row < FirstScreen && data.HasRow(row); ++row) {
+                                   for (int f = 0; f < data.FieldCount(); ++f)
+                                       d.value(data.Value(row, f));
+                                   d.endRow();
+                               }
+                               return d;
+                           },
+                           {}, p == 0 && mode == 0 ? 200.0 : 20.0});
+    }
+
     // ---- pin diagrams -----------------------------------------------------------------------------------
     ops.push_back({QStringLiteral("pin diagrams"), QStringLiteral("フレーム snapshot, FindFirst ID = n"),
                    [path, gameOf](int rep) {
@@ -411,9 +447,11 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
                        return d;
                    },
                    {}, 2});
+    // The finds give whole rows of the set; the program reads one field of each.
     ops.push_back({QStringLiteral("find"), QStringLiteral("FindFirst, FindNext through one player's games"),
                    [path, player](int) {
-                       return BareReadAll(BareDb(path), QStringLiteral("SELECT S10 FROM データ項目 WHERE 選手ID = ? ORDER BY ID"), {player});
+                       return bareFields(BareDb(path), QStringLiteral("SELECT * FROM データ項目 WHERE 選手ID = ? ORDER BY ID"),
+                                         {QStringLiteral("S10")}, {player});
                    },
                    [player](int) {
                        auto db = openLayer();

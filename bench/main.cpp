@@ -11,7 +11,7 @@
 
 #include "platform/ProgramFolder.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,7 +36,10 @@ QString argument(const QStringList& args, const QString& name, const QString& fa
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The data controls are part of what is timed; they need no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const QStringList args = app.arguments();
     HistoryShape shape;
     shape.seasons = argument(args, QStringLiteral("--seasons"), QStringLiteral("20")).toInt();

@@ -187,6 +187,24 @@ TEST_F(Moves, ShiftWithLeftOrRightMovesTheCursorByBoxesOrFrames)
     EXPECT_EQ(CurGame, 0);
 }
 
+TEST_F(Moves, InPinInputAGameShownAgainPutsTheCursorOnTheSpareBeforeTheNextFrame)
+{
+    pinInput();
+    pins(QStringLiteral("X 1 4 ."));
+    ASSERT_EQ(texts(0, 3), QStringList({"＊", "　", "8s", "／"}));
+    ASSERT_EQ(CurBox, 4);
+    key(Qt::Key_Down);
+    key(Qt::Key_Up);
+    // The spare's rack is shown: 7 and 10 stood after the first ball.
+    EXPECT_EQ(CurBox, 3);
+    EXPECT_EQ(states(), QStringLiteral("0000001001"));
+    // In mark input the cursor is on the first empty box.
+    click(sheet().Cmd_Mode);
+    key(Qt::Key_Down);
+    key(Qt::Key_Up);
+    EXPECT_EQ(CurBox, 4);
+}
+
 struct HandicapCase {
     const char* what;
     const char* marks;    // mark buttons; "@n" clicks ball box n

@@ -166,6 +166,85 @@ TEST_F(PinGames, SplitsAreFoundOnFirstBallsOnly)
     EXPECT_EQ(masks(8, 9), V({577, 576}));
 }
 
+struct CorrectionCase {
+    const char* what;
+    const char* script;   // after nine open frames (81), in pin input; "@n" clicks ball box n
+    V codes;              // boxes 18, 19, 20
+    QStringList texts;
+    V masks;
+    int total;
+};
+
+// A rack of the tenth frame converted into a strike where its first ball was
+// no strike: the balls entered after it were read from the same pins (its
+// second ball, and the third ball after a spare) and are no balls now. A
+// strike that was there already keeps the balls after it.
+TEST_F(PinGames, AStrikeFoundInTheTenthFrameLeavesNoBallOfTheOldReading)
+{
+    const CorrectionCase cases[] = {
+        {"a pin in box 19 clicked by mistake and put back", "X 3 3 3", {10, 10, 30}, {"＊", "＊", "　"},
+         {0, 0, -1}, 101},
+        {"box 18 taken back to a strike by its pins", "3 . w @18 3 3 O", {10, 30, 30}, {"＊", "　", "　"},
+         {0, -1, -1}, 91},
+        {"box 18 taken back to a strike by the strike button", "3 . w @18 X", {10, 30, 30}, {"＊", "　", "　"},
+         {0, -1, -1}, 91},
+        {"a strike in box 18 converted again keeps its bonus balls", "X 2 @18 .", {10, 9, 20},
+         {"＊", "９", "／"}, {0, 128, 0}, 101},
+        {"a strike in box 19 converted again keeps the third ball", "X X 1 @19 .", {10, 10, 9},
+         {"＊", "＊", "９"}, {0, 0, 64}, 110},
+    };
+    for (const CorrectionCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshGame();
+        nineFrames();
+        pinInput();
+        for (const QString& step : QString::fromLatin1(c.script).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (step.startsWith(QLatin1Char('@'))) clickBox(step.mid(1).toInt());
+            else pins(step);
+        }
+        EXPECT_EQ(codesOf(18, 20), c.codes);
+        EXPECT_EQ(texts(18, 20), c.texts);
+        EXPECT_EQ(masks(18, 20), c.masks);
+        EXPECT_EQ(score(10), c.total);
+    }
+}
+
+// Mark input: a strike typed over the tenth frame's first ball (or over box
+// 19 after a strike) where the ball after it is a spare or a miss. Neither can
+// follow a strike, so they go (with the third ball after the spare); a count
+// after it can stand and stays for the user to see and overwrite.
+TEST_F(PinGames, AStrikeTypedInTheTenthFrameTakesOutBallsThatCannotFollowIt)
+{
+    struct Case {
+        const char* what;
+        const char* marks;  // after nine open frames; "@n" clicks ball box n
+        V codes;            // boxes 18, 19, 20
+        int total;
+        int cursor;
+    };
+    const Case cases[] = {
+        {"strike over 7 spare 5", "7 / 5 @18 X", {10, 30, 30}, 91, 19},
+        {"strike over 9 miss", "9 - @18 X", {10, 30, 30}, 91, 19},
+        {"strike over 7 2 keeps the 2", "7 2 @18 X", {10, 2, 30}, 93, 19},
+        {"strike over box 19 holding 3 with a spare after it", "X 3 / @19 X", {10, 10, 30}, 101, 20},
+        {"strike over box 19 holding 3 with a miss after it", "X 3 - @19 X", {10, 10, 30}, 101, 20},
+        {"strike over box 19 holding 3 with a 5 after it keeps the 5", "X 3 5 @19 X", {10, 10, 5}, 106, 20},
+        {"a strike typed again over a strike keeps what follows", "X 8 / @18 X", {10, 8, 20}, 101, 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshGame();
+        nineFrames();
+        for (const QString& m : QString::fromLatin1(c.marks).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (m.startsWith(QLatin1Char('@'))) clickBox(m.mid(1).toInt());
+            else marks(m);
+        }
+        EXPECT_EQ(codesOf(18, 20), c.codes);
+        EXPECT_EQ(score(10), c.total);
+        EXPECT_EQ(CurBox, c.cursor);
+    }
+}
+
 struct QuickCase {
     const char* what;
     const char* setup;    // mark buttons after a fresh game ("" none), then pin input
@@ -212,6 +291,14 @@ TEST_F(PinGames, QuickButtons)
          "X -", 18, {10, 30, 30}, {4, -1, -1}, {0, -1, -1}, 19, ""},
         {"miss on a one-ball rack: nothing", "9 - 9 - 9 - 9 - 9 - 9 - 9 - 9 - 9 -", "X X -", 18, {10, 10, 30},
          {4, 4, -1}, {0, 0, -1}, 20, ""},
+        {"foul dropped when a pin is put back to the first ball", "9 - 9 -", "F 1 1 O", 4, {1, 20}, {0, 3},
+         {959, 0}, 5, ""},
+        {"foul in box 18, then 9 left standing in box 19", "9 - 9 - 9 - 9 - 9 - 9 - 9 - 9 - 9 -", "F 3", 18,
+         {21, 9, 30}, {1, 0, -1}, {1023, 256, -1}, 19, "1111111121"},
+        {"foul in box 20 after a strike and a nine", "9 - 9 - 9 - 9 - 9 - 9 - 9 - 9 - 9 -", "X 2 F", 18,
+         {10, 9, 21}, {4, 0, 1}, {0, 128, 128}, 20, "0000000200"},
+        {"foul in box 20 after a spare", "9 - 9 - 9 - 9 - 9 - 9 - 9 - 9 - 9 -", "3 . F", 18, {9, 20, 21},
+         {0, 3, 1}, {256, 0, 1023}, 20, "1111111111"},
         {"clear in box 20 empties the whole tenth frame", "9 - 9 - 9 - 9 - 9 - 9 - 9 - 9 - 9 -", "q 1 4 . w C",
          18, {30, 30, 30}, {-1, -1, -1}, {-1, -1, -1}, 18, "0000000000"},
     };

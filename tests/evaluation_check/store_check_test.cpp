@@ -51,8 +51,9 @@ NightToStore TheNight()
 }
 
 // Earlier nights: 山田 48 games (47 upper halves, 90 points, 49 strikes, 98
-// spares, 4800 pins), 佐藤 49 games (49 upper halves, 2450 pins), 鈴木 none.
-// A stray マーク row has moved that table's counter ahead of the others.
+// spares, 4800 pins), 佐藤 49 games (49 upper halves, 2450 pins), 鈴木 none;
+// their rows are in データ項目 only (IDs 1 to 97). A stray マーク row can move
+// that table's counter ahead of the others.
 void StoreHistory(dao::Database& db)
 {
     db.ExecuteScript(QStringLiteral(
@@ -64,8 +65,16 @@ void StoreHistory(dao::Database& db)
         "INSERT INTO データ項目 (選手ID, 試合ID, ｹﾞｰﾑ, 優Ｐ, 上位, S10, ST, SP, SPF) VALUES (11, 40, 2, 90, 0, 100, 2, 4, 0);"
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 49)"
         " INSERT INTO データ項目 (選手ID, 試合ID, ｹﾞｰﾑ, 優Ｐ, 上位, S10, ST, SP, SPF)"
-        " SELECT 12, 40, 1, 0, 1, 50, 0, 0, 0 FROM n;"
-        "INSERT INTO マーク (ID, 選手ID, 試合ID, ｹﾞｰﾑ) VALUES (100, 11, 39, 1);"));
+        " SELECT 12, 40, 1, 0, 1, 50, 0, 0, 0 FROM n;"));
+}
+
+const QString StrayMarkRow = QStringLiteral("INSERT INTO マーク (ID, 選手ID, 試合ID, ｹﾞｰﾑ) VALUES (100, 11, 39, 1);");
+
+void StoreHistoryWithStrayMark()
+{
+    auto db = dao::Database::Open(QStringLiteral("skorvik.mdb"));
+    StoreHistory(*db);
+    db->ExecuteScript(StrayMarkRow);
 }
 
 int Count(dao::Database& db, const QString& sql)
@@ -84,7 +93,7 @@ struct Expected {
 TEST(StoreCheck, RowsOfTheNightUnderOneIdPerPlayerGame)
 {
     TempProgramFolder folder;
-    StoreHistory(*dao::Database::Open(QStringLiteral("skorvik.mdb")));
+    StoreHistoryWithStrayMark();
     const NightResults r = Calculate(StoredNightCards());
     const StoredNight stored = StoreNight(QStringLiteral("skorvik.mdb"), r, TheNight());
     EXPECT_EQ(stored.Players, 3);
@@ -176,10 +185,53 @@ TEST(StoreCheck, RowsOfTheNightUnderOneIdPerPlayerGame)
     EXPECT_EQ(siai->Field(QStringLiteral("試合日")).toDate(), QDate(2024, 5, 7));
 }
 
+TEST(StoreCheck, IdsStayCommonWhenTheCountersAreOutOfStep)
+{
+    struct Case {
+        const char* what;
+        const char* extra; // rows that move one table's counter
+        int firstId;
+    };
+    const Case cases[] = {
+        // the game rows of the earlier night are in データ項目 only (IDs 1..97)
+        {"マーク behind", "", 98},
+        {"マーク ahead", "INSERT INTO マーク (ID, 選手ID, 試合ID, ｹﾞｰﾑ) VALUES (100, 11, 39, 1);", 101},
+        {"マーク ahead, its rows deleted",
+         "INSERT INTO マーク (ID, 選手ID, 試合ID, ｹﾞｰﾑ) VALUES (110, 11, 39, 1); DELETE FROM マーク;", 111},
+        {"フレーム ahead", "INSERT INTO フレーム (ID, 選手ID, 試合ID, ゲーム) VALUES (120, 11, 39, 1);", 121},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempProgramFolder folder;
+        {
+            auto db = dao::Database::Open(QStringLiteral("skorvik.mdb"));
+            StoreHistory(*db);
+            if (*c.extra)
+                db->ExecuteScript(QString::fromUtf8(c.extra));
+        }
+        StoreNight(QStringLiteral("skorvik.mdb"), Calculate(StoredNightCards()), TheNight());
+        auto db = dao::Database::Open(QStringLiteral("skorvik.mdb"));
+        for (const QString table : {QStringLiteral("マーク"), QStringLiteral("フレーム"), QStringLiteral("データ項目")}) {
+            auto rs = db->OpenRecordset(QStringLiteral("SELECT ID FROM %1 WHERE 試合ID = 41 ORDER BY ID").arg(table),
+                                        dao::RecordsetType::Snapshot);
+            QList<int> ids;
+            for (; !rs->AtEOF(); rs->MoveNext())
+                ids << rs->Field(0).toInt();
+            EXPECT_EQ(ids, (QList<int>{c.firstId, c.firstId + 1, c.firstId + 2, c.firstId + 3, c.firstId + 4}))
+                << table.toStdString();
+        }
+        // each player-game keeps its player and game in all three rows
+        EXPECT_EQ(Count(*db, QStringLiteral("SELECT * FROM マーク INNER JOIN データ項目 ON マーク.ID = データ項目.ID "
+                                            "WHERE マーク.試合ID = 41 AND マーク.選手ID = データ項目.選手ID "
+                                            "AND マーク.ｹﾞｰﾑ = データ項目.ｹﾞｰﾑ AND マーク.S10 = データ項目.S10")),
+                  5);
+    }
+}
+
 TEST(StoreCheck, CareerRecordsReachedGameByGame)
 {
     TempProgramFolder folder;
-    StoreHistory(*dao::Database::Open(QStringLiteral("skorvik.mdb")));
+    StoreHistoryWithStrayMark();
     const NightResults r = Calculate(StoredNightCards());
     const StoredNight stored = StoreNight(QStringLiteral("skorvik.mdb"), r, TheNight());
     const QString y = Pad10(Yamada), s = Pad10(Sato);
@@ -248,7 +300,7 @@ TEST(StoreCheck, ARecordLineCarriesTheMultipleJustReached)
 TEST(StoreCheck, AFailedSaveLeavesNoPartOfTheNight)
 {
     TempProgramFolder folder;
-    StoreHistory(*dao::Database::Open(QStringLiteral("skorvik.mdb")));
+    StoreHistoryWithStrayMark();
     const NightResults r = Calculate(StoredNightCards());
     {
         // the match ID is already taken: the 試合 row, written last, is refused

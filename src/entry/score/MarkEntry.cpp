@@ -63,6 +63,12 @@ void ScoreSheetModel::applyFrameRules(int b, int code)
         setBoxText(box, markCaption(Empty));
         r.BoxCode[box] = Empty;
     };
+    // A strike typed over the tenth frame's first ball, or over box 19 after a
+    // strike, can find a spare or a miss after it, left from the frame as it
+    // was typed before: neither can follow a strike (they are refused there),
+    // and they would score and count as balls never bowled. They go, and with
+    // them a third ball that followed the spare.
+    auto cannotFollowStrike = [&](int box) { return r.BoxCode[box] == Spare || r.BoxCode[box] == Miss; };
 
     if (b < 18 && b % 2 == 0) { // first ball, frames 1..9
         if (code == Strike) {
@@ -89,8 +95,13 @@ void ScoreSheetModel::applyFrameRules(int b, int code)
         if (code == Miss || code == Spare || code == Empty) {
             refuse();
         } else {
-            if (code == Strike) r.PinsLeft[18] = 0;
-            else if (secondCountNoLongerFits(19)) {
+            if (code == Strike) {
+                r.PinsLeft[18] = 0;
+                if (cannotFollowStrike(19)) {
+                    clearBox(19);
+                    clearBox(20);
+                }
+            } else if (secondCountNoLongerFits(19)) {
                 clearBox(19);
                 clearBox(20);
             }
@@ -101,6 +112,7 @@ void ScoreSheetModel::applyFrameRules(int b, int code)
             refuse();
         } else if (code == Strike) {
             r.PinsLeft[19] = 0;
+            if (cannotFollowStrike(20)) clearBox(20);
             focusTo(20);
         } else {
             focusTo(20);

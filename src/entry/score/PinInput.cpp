@@ -214,12 +214,22 @@ void PinInput::enter(int code) { model_.Cmd_MARK_Click(code); }
 // the first ball of a new rack, and a mask it got as the second ball of the
 // closed rack is no record of that new rack. Without this, the extension
 // rack would be shown as bowled and converted into a ball never entered.
-void PinInput::forgetRackAfterTenthStrike()
+// Where the first ball was no strike before, the balls after it were read
+// from the same pins (the rack's second ball, and the third ball after a
+// spare): a pin clicked and put back, or a frame taken back to a strike,
+// would otherwise leave them standing as balls never bowled (a miss after
+// two strikes, a spare after a strike) and the game would look finished.
+void PinInput::forgetRackAfterTenthStrike(bool wasStrike)
 {
     SheetRec& r = rec();
     const int box = CurBox;
-    if ((box == 18 || box == 19) && r.BoxCode[box] == MarkCode::Strike && r.BoxCode[box + 1] == MarkCode::Empty)
+    if ((box != 18 && box != 19) || r.BoxCode[box] != MarkCode::Strike) return;
+    if (!wasStrike) {
+        for (int later = box + 1; later <= 20; ++later) emptyBox(later, EmptyBoxText, -1);
+        model_.Cmd_KEISAN_Click();
+    } else if (r.BoxCode[box + 1] == MarkCode::Empty) {
         r.PinsLeft[box + 1] = -1;
+    }
 }
 
 bool PinInput::convert(const PinRack& rack)
@@ -229,6 +239,7 @@ bool PinInput::convert(const PinRack& rack)
     CurBox = static_cast<int16_t>(f);
     model_.setFocusToBox(f);
     int x = 0;
+    const bool wasStrike = r.BoxCode[f] == MarkCode::Strike;
     if (r.BoxCode[f] == MarkCode::Foul && r.PinsLeft[f] == AllPinsStanding) {
         // The foul stays: all ten pins stood for the second ball.
         if (!rack.twoBall()) return false;
@@ -238,7 +249,7 @@ bool PinInput::convert(const PinRack& rack)
         x = FirstBallCode(states_);
         enter(x);
         if (x == 10 && f >= 18) {
-            forgetRackAfterTenthStrike();
+            forgetRackAfterTenthStrike(wasStrike);
             return false;
         }
         // In frames 1 to 9 the second box follows a strike too: the miss it
@@ -299,7 +310,7 @@ void PinInput::cmd_MDS_Click(int index)
     const bool onFirst = CurBox == f;
 
     switch (index) {
-    case 0: // strike
+    case 0: { // strike
         if (frame <= 8) {
             CurBox = static_cast<int16_t>(f);
             r.PinsLeft[f] = 0;
@@ -307,10 +318,12 @@ void PinInput::cmd_MDS_Click(int index)
         } else {
             r.PinsLeft[CurBox] = 0;
         }
+        const bool wasStrike = r.BoxCode[CurBox] == MarkCode::Strike;
         setAllPins(PinStateValue::FirstBall);
         enter(MarkCode::Strike);
-        forgetRackAfterTenthStrike();
+        forgetRackAfterTenthStrike(wasStrike);
         break;
+    }
     case 2: // gutter
         // The gutter is a first ball; on the second box of any two-ball rack
         // (the extension rack after a strike included) only the focus returns.

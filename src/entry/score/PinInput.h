@@ -65,7 +65,7 @@ private:
     // one-ball rack), which leaves the extension diagrams as they are.
     bool convert(const PinRack& rack);
     void enter(int code);
-    void forgetRackAfterTenthStrike();
+    void forgetRackAfterTenthStrike(bool wasStrike);
     void emptyBox(int box, const QString& text, int32_t mask);
 
     ScoreSheetModel& model_;

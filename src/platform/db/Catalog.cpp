@@ -6,6 +6,7 @@
 #include "platform/db/SqlTokens.h"
 
 #include <QRegularExpression>
+#include <sqlite3.h>
 
 #include <limits>
 
@@ -66,13 +67,18 @@ Catalog::~Catalog() = default;
 namespace {
 
 // The schema as stored: every table, view, index and trigger with its text.
-QString schemaText(sqlite3* db)
+QByteArray schemaText(sqlite3* db)
 {
     SqlStatement list(db, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid"));
-    QString text;
-    while (list.step())
-        for (int i = 0; i < 4; ++i)
-            text += list.value(i).toString() + QChar(0x1F);
+    QByteArray text;
+    text.reserve(16384);
+    while (list.step()) {
+        for (int i = 0; i < 4; ++i) {
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(list.handle(), i));
+            text.append(bytes ? bytes : "", sqlite3_column_bytes(list.handle(), i));
+            text.append('\x1f');
+        }
+    }
     return text;
 }
 
@@ -82,8 +88,8 @@ std::shared_ptr<const Catalog> Catalog::loadShared(sqlite3* db)
 {
     // The program opens one database file for every operation; the few
     // schemas a run meets (the delivered one, a test's changed one) are kept.
-    static QHash<QString, std::shared_ptr<const Catalog>> shared;
-    const QString key = schemaText(db);
+    static QHash<QByteArray, std::shared_ptr<const Catalog>> shared;
+    const QByteArray key = schemaText(db);
     if (const auto it = shared.constFind(key); it != shared.constEnd())
         return *it;
     auto catalog = std::make_shared<Catalog>();
@@ -105,11 +111,29 @@ const TranslatedStatement& Catalog::translation(const QString& text) const
     return *translated;
 }
 
+const QVector<StatementColumn>& Catalog::columnsOf(sqlite3* db, const QString& sql) const
+{
+    if (const auto it = columns_.constFind(sql); it != columns_.constEnd())
+        return **it;
+    SqlStatement statement(db, sql);
+    auto columns = std::make_shared<QVector<StatementColumn>>();
+    for (int i = 0; i < statement.columnCount(); ++i)
+        columns->push_back({statement.columnName(i), statement.originTable(i), statement.originColumn(i),
+                            statement.declaredType(i), foldName(statement.columnName(i)),
+                            describeDeclaredType(statement.declaredType(i)).kind});
+    if (columns_.size() >= 256)
+        columns_.clear();
+    columns_.insert(sql, columns);
+    return *columns;
+}
+
 void Catalog::load(sqlite3* db)
 {
     tables_.clear();
+    byName_.clear();
     byFoldedName_.clear();
     translations_.clear();
+    columns_.clear();
     struct Entry {
         QString type, name, sql;
     };
@@ -184,6 +208,7 @@ void Catalog::load(sqlite3* db)
         for (qsizetype c = 0; c < table.columns.size(); ++c)
             if (!table.byFoldedName.contains(foldName(table.columns[c].name)))
                 table.byFoldedName.insert(foldName(table.columns[c].name), int(c));
+        byName_.insert(table.name, int(tables_.size()));
         byFoldedName_.insert(foldName(table.name), int(tables_.size()));
         tables_.push_back(table);
     }
@@ -212,6 +237,9 @@ void Catalog::load(sqlite3* db)
 
 const TableInfo* Catalog::find(const QString& name) const
 {
+    // Most names come as the schema spells them; folding is for the others.
+    if (const auto exact = byName_.constFind(name); exact != byName_.constEnd())
+        return &tables_[*exact];
     const auto it = byFoldedName_.constFind(foldName(name));
     return it == byFoldedName_.constEnd() ? nullptr : &tables_[*it];
 }

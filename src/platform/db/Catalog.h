@@ -56,6 +56,13 @@ struct TableInfo {
 
 struct TranslatedStatement;
 
+// The result columns of a statement as SQLite describes them when it prepares it.
+struct StatementColumn {
+    QString name, originTable, originColumn, declaredType;
+    QString folded;                   // the name folded for matching
+    ColumnKind kind = ColumnKind::Any; // of the declared type
+};
+
 class Catalog {
 public:
     Catalog();
@@ -67,14 +74,20 @@ public:
     // translateStatement's result for a statement text, kept for the next
     // operation that sends the same text.
     const TranslatedStatement& translation(const QString& text) const;
+    // The columns of a statement of this schema, and whether it prepares at
+    // all (throws the engine's DbError when not): both found out once, with
+    // the connection given, and kept for every connection to the schema.
+    const QVector<StatementColumn>& columnsOf(sqlite3* db, const QString& sql) const;
     // Table or saved query, matched without case and width.
     const TableInfo* find(const QString& name) const;
     const QVector<TableInfo>& all() const { return tables_; }
 
 private:
     QVector<TableInfo> tables_;
+    QHash<QString, int> byName_;       // as the schema spells them
     QHash<QString, int> byFoldedName_;
     mutable QHash<QString, std::shared_ptr<const TranslatedStatement>> translations_;
+    mutable QHash<QString, std::shared_ptr<const QVector<StatementColumn>>> columns_;
 };
 
 }

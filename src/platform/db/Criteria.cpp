@@ -537,6 +537,24 @@ std::optional<QString> SortOrder::toSql(const FieldSqlOf& field) const
     return terms.join(QLatin1String(", "));
 }
 
+QVector<int> SortOrder::fields() const
+{
+    QVector<int> out;
+    for (const Key& key : keys_)
+        out << key.field;
+    return out;
+}
+
+int SortOrder::compareKeys(const QVector<QVariant>& a, const QVector<QVariant>& b) const
+{
+    for (qsizetype i = 0; i < keys_.size(); ++i) {
+        const int c = compareValues(a[i], b[i]);
+        if (c != 0)
+            return keys_[i].descending ? -c : c;
+    }
+    return 0;
+}
+
 int SortOrder::compare(const RowValue& a, const RowValue& b) const
 {
     for (const Key& key : keys_) {

@@ -71,6 +71,9 @@ public:
     // The sort as SQL sort terms in the same order (Null first, texts in the
     // text collation), or nothing when a field has no number or text form.
     std::optional<QString> toSql(const FieldSqlOf& field) const;
+    // The fields sorted by, and the order of two rows by their values of them.
+    QVector<int> fields() const;
+    int compareKeys(const QVector<QVariant>& a, const QVector<QVariant>& b) const;
 
 private:
     struct Key {

@@ -49,7 +49,7 @@ std::shared_ptr<Database> Database::connect(const QString& path, bool create)
     // A name in "..." that matches no column is an error, not a text.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    database->run(QStringLiteral("PRAGMA foreign_keys = ON"));
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, 1, nullptr);
     // Reading the schema fails on a file that is not a database.
     database->reloadCatalog();
     return database;
@@ -93,6 +93,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& source, Record
         if (table->isView) {
             if (type == RecordsetType::Table)
                 throw DbError(QStringLiteral("a table-type set needs a table: %1").arg(source));
+            plan->isView = true;
             plan->sql = QStringLiteral("SELECT * FROM %1").arg(quoteName(table->name));
             plan->joins = table->joins;
         } else {
@@ -125,7 +126,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& source, Record
                 if (sql.isEmpty())
                     continue;
                 try {
-                    SqlStatement probe(*statements_, sql);
+                    catalog_->columnsOf(db_, sql);
                     plan->sql = sql;
                     if (sql == ordered)
                         plan->narrowing = translated.narrowing;

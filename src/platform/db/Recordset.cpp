@@ -9,6 +9,7 @@
 #include "platform/db/SqlTokens.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -91,10 +92,7 @@ Recordset::Recordset(std::shared_ptr<Database> db, std::shared_ptr<const SourceP
     : db_(std::move(db)), catalog_(db_->sharedCatalog()), plan_(std::move(plan)), type_(type),
       filters_(std::move(filters)), appliedSort_(std::move(sort))
 {
-    {
-        SqlStatement statement(db_->statements(), plan_->sql);
-        describe(statement);
-    }
+    describe(catalog_->columnsOf(db_->handle(), plan_->sql));
     prepareReading();
     openedAtWrite_ = LayerWriteCount();
     watch(needsWatch());
@@ -109,9 +107,9 @@ bool Recordset::Updatable() const
 
 // ---- columns ------------------------------------------------------------------
 
-void Recordset::describe(SqlStatement& statement)
+void Recordset::describe(const QVector<StatementColumn>& statement)
 {
-    const int count = statement.columnCount();
+    const int count = int(statement.size());
     columns_.clear();
     visible_.clear();
     keyColumn_.clear();
@@ -119,13 +117,15 @@ void Recordset::describe(SqlStatement& statement)
     static const QRegularExpression renamed(QStringLiteral("^(.*):\\d+$"));
     for (int i = 0; i < count; ++i) {
         Column c;
-        c.name = statement.columnName(i);
-        c.originTable = statement.originTable(i);
-        c.originColumn = statement.originColumn(i);
-        c.kind = describeDeclaredType(statement.declaredType(i)).kind;
+        c.name = statement[i].name;
+        c.sqlName = c.name;
+        c.originTable = statement[i].originTable;
+        c.originColumn = statement[i].originColumn;
+        c.kind = statement[i].kind;
+        c.folded = statement[i].folded;
         if (c.name.startsWith(HiddenKeyPrefix)) {
             c.keyTable = c.name.mid(HiddenKeyPrefix.size());
-            const auto m = renamed.match(c.keyTable);
+            const auto m = c.keyTable.contains(QLatin1Char(':')) ? renamed.match(c.keyTable) : QRegularExpressionMatch();
             if (m.hasMatch() && catalog_->find(m.captured(1)))
                 c.keyTable = m.captured(1);
             if (const TableInfo* table = catalog_->find(c.keyTable)) {
@@ -135,9 +135,11 @@ void Recordset::describe(SqlStatement& statement)
             }
         } else {
             // SQLite numbers repeated names ("試合ID:1"); the original engine did not.
-            const auto m = renamed.match(c.name);
-            if (m.hasMatch() && !c.originColumn.isEmpty() && sameName(m.captured(1), c.originColumn))
+            const auto m = c.name.contains(QLatin1Char(':')) ? renamed.match(c.name) : QRegularExpressionMatch();
+            if (m.hasMatch() && !c.originColumn.isEmpty() && sameName(m.captured(1), c.originColumn)) {
                 c.name = m.captured(1);
+                c.folded = foldName(c.name);
+            }
             visible_.push_back(i);
         }
         columns_.push_back(c);
@@ -147,15 +149,16 @@ void Recordset::describe(SqlStatement& statement)
     for (int i : visible_) {
         int same = 0;
         for (int j : visible_)
-            if (sameName(columns_[i].name, columns_[j].name))
+            if (columns_[i].folded == columns_[j].folded)
                 ++same;
         if (same > 1 && !columns_[i].originTable.isEmpty())
             repeated << i;
     }
-    for (int i : repeated)
+    for (int i : repeated) {
         columns_[i].name = columns_[i].originTable + QLatin1Char('.') + columns_[i].name;
+        columns_[i].folded = foldName(columns_[i].name);
+    }
     for (Column& c : columns_) {
-        c.folded = foldName(c.name);
         // The base column a field writes into, when the set holds its table's key.
         if (!c.originTable.isEmpty() && keyColumn_.contains(c.originTable))
             if (const TableInfo* table = catalog_->find(c.originTable))
@@ -176,56 +179,87 @@ void Recordset::prepareReading()
     sql_ = plan_->sql;
     parameters_.clear();
     conditions_.clear();
+    conditionParameters_.clear();
     leadingOrder_.clear();
-    memoryFilters_ = false;
+    memoryFilters_ = memorySort_ = false;
+    memoryCriteria_.clear();
+    const bool hasSort = !appliedSort_.trimmed().isEmpty();
+    plainTable_ = plan_->isTable && filters_.isEmpty() && !hasSort;
     const FieldResolver resolver = [this](const QString& name) { return resolveField(name); };
     const auto sqlOf = [this](int column) { return fieldSql(column); };
     // Every text is checked now, so that a wrong field fails the opening.
+    std::vector<Criteria> criteria;
+    for (const QString& filter : std::as_const(filters_))
+        criteria.emplace_back(filter, resolver);
+    std::optional<SortOrder> order;
+    if (hasSort)
+        order.emplace(appliedSort_, resolver);
+    if (filters_.isEmpty() && !hasSort)
+        return;
+    const bool narrow = narrowable();
+    const bool wrap = !narrow && wrappable();
+    bool filtersInSql = narrow || wrap;
     QStringList conditions;
     QVector<QVariant> parameters;
-    bool inSql = narrowable();
-    for (const QString& filter : std::as_const(filters_)) {
-        const Criteria criteria(filter, resolver);
-        if (!inSql)
-            continue;
-        const std::optional<SqlCondition> condition = criteria.toSql(sqlOf);
+    for (const Criteria& c : criteria) {
+        if (!filtersInSql)
+            break;
+        const std::optional<SqlCondition> condition = c.toSql(sqlOf);
         if (!condition) {
-            inSql = false;
-            continue;
+            filtersInSql = false;
+            break;
         }
         conditions << condition->sql;
         parameters += condition->parameters;
     }
     QString leading;
-    if (!appliedSort_.trimmed().isEmpty()) {
-        const SortOrder order(appliedSort_, resolver);
-        if (inSql) {
-            const std::optional<QString> terms = order.toSql(sqlOf);
-            if (terms)
-                leading = *terms;
-            else
-                inSql = false;
-        }
-    }
-    plainTable_ = plan_->isTable && filters_.isEmpty() && appliedSort_.trimmed().isEmpty();
-    if (filters_.isEmpty() && appliedSort_.trimmed().isEmpty())
+    if (order && narrow && filtersInSql)
+        if (const std::optional<QString> terms = order->toSql(sqlOf))
+            leading = *terms;
+    if (!filtersInSql) {
+        memoryFilters_ = !filters_.isEmpty();
+        memorySort_ = hasSort;
         return;
-    if (inSql) {
-        const QString sql = narrowedStatement(conditions, leading);
-        try {
-            SqlStatement probe(db_->statements(), sql);
-            sql_ = sql;
-            parameters_ = parameters;
-            conditions_ = conditions;
-            conditionParameters_ = parameters;
-            leadingOrder_ = leading;
-            return;
-        } catch (const DbError&) {
-            // A statement the narrowed form does not suit (a name it cannot
-            // reach from outside): narrowed in memory instead.
-        }
     }
-    memoryFilters_ = true;
+    // The filters said in SQL, and the sort when it could be; a sort that
+    // could not orders the narrowed rows in memory.
+    QString sql;
+    if (narrow)
+        sql = narrowedStatement(conditions, leading);
+    else
+        sql = conditions.isEmpty() ? plan_->sql
+                                   : QStringLiteral("SELECT * FROM (%1) WHERE %2")
+                                         .arg(plan_->sql, conditions.join(QLatin1String(" AND ")));
+    try {
+        catalog_->columnsOf(db_->handle(), sql);
+    } catch (const DbError&) {
+        // A statement the narrowed form does not suit (a name it cannot
+        // reach from outside): narrowed in memory instead.
+        memoryFilters_ = !filters_.isEmpty();
+        memorySort_ = hasSort;
+        return;
+    }
+    sql_ = sql;
+    parameters_ = parameters;
+    conditions_ = conditions;
+    conditionParameters_ = parameters;
+    leadingOrder_ = leading;
+    memorySort_ = hasSort && leading.isEmpty();
+}
+
+// A saved query is narrowed as a sub-select when every column is named as
+// SQLite names it and no two alike; its order is its own.
+bool Recordset::wrappable() const
+{
+    if (!plan_->isView)
+        return false;
+    QSet<QString> names;
+    for (const Column& c : columns_) {
+        if (c.name != c.sqlName || names.contains(c.folded))
+            return false;
+        names.insert(c.folded);
+    }
+    return true;
 }
 
 bool Recordset::narrowable() const
@@ -240,6 +274,9 @@ std::optional<FieldSql> Recordset::fieldSql(int column) const
     if (column < 0 || column >= columns_.size())
         return std::nullopt;
     const Column& c = columns_[column];
+    if (plan_->isView)
+        return wrappable() && c.keyTable.isEmpty() ? std::optional<FieldSql>(FieldSql{quoteName(c.sqlName), c.kind})
+                                                    : std::nullopt;
     if (c.originTable.isEmpty() || c.originColumn.isEmpty() || !c.keyTable.isEmpty())
         return std::nullopt;
     if (plan_->isTable)
@@ -384,7 +421,7 @@ bool Recordset::readNext() const
     if (complete_)
         return false;
     auto* self = const_cast<Recordset*>(this);
-    if (memoryFilters_ && !appliedSort_.trimmed().isEmpty()) {
+    if (memorySort_) {
         // A sort in memory needs every row first.
         while (!complete_) {
             if (!reader_) {
@@ -395,11 +432,24 @@ bool Recordset::readNext() const
                 break;
         }
         if (!rows_.isEmpty()) {
+            // Each row's sort values read once, then the rows put in order (rows equal in it stay as they came).
             const FieldResolver resolver = [this](const QString& name) { return resolveField(name); };
             const SortOrder order(appliedSort_, resolver);
-            std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) {
-                return order.compare([&](int c) { return valueAt(a, c); }, [&](int c) { return valueAt(b, c); }) < 0;
-            });
+            const QVector<int> fields = order.fields();
+            QVector<QVector<QVariant>> keys(rows_.size());
+            QVector<int> positions(rows_.size());
+            for (qsizetype i = 0; i < rows_.size(); ++i) {
+                positions[i] = int(i);
+                for (int f : fields)
+                    keys[i] << valueAt(rows_[i], f);
+            }
+            std::stable_sort(positions.begin(), positions.end(),
+                             [&](int a, int b) { return order.compareKeys(keys[a], keys[b]) < 0; });
+            QVector<Row> sorted;
+            sorted.reserve(rows_.size());
+            for (int p : positions)
+                sorted.push_back(rows_[p]);
+            rows_ = std::move(sorted);
             indexValid_ = false;
         }
         finishReading();
@@ -957,7 +1007,7 @@ void Recordset::findInMemory(const QString& text, int start, int step)
 // in memory; the find is then not done.
 bool Recordset::findInSql(const QString& text, int direction, bool fromStart)
 {
-    if (!narrowable() || memoryFilters_ || ownAppends_ || (ownEdits_ && !plainTable_) || currentDeleted_)
+    if (!narrowable() || memoryFilters_ || memorySort_ || ownAppends_ || (ownEdits_ && !plainTable_) || currentDeleted_)
         return false;
     // A snapshot shows the rows as they were when it opened.
     if (type_ == RecordsetType::Snapshot && LayerWriteCount() != openedAtWrite_)

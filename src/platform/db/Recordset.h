@@ -71,6 +71,7 @@ struct SourcePlan {
     QString description;          // the source as given, for messages
     QString sql;                  // with the hidden key columns when the rows are base rows
     bool isTable = false;
+    bool isView = false;          // a saved query opened by its name
     QString table;                // isTable: the table's name
     QVector<JoinEquality> joins;
     // A statement of base rows in an order of its own: how narrowed and
@@ -150,6 +151,7 @@ private:
     friend class Database;
     struct Column {
         QString name;          // as the set names it
+        QString sqlName;       // as SQLite names it
         QString folded;        // the name folded for matching
         QString originTable;   // the base table and column it comes from, empty for an expression
         QString originColumn;
@@ -172,7 +174,8 @@ private:
               QStringList filters, QString sort);
 
     // ---- reading
-    void describe(SqlStatement& statement);
+    void describe(const QVector<StatementColumn>& statement);
+    bool wrappable() const;                // narrowed as a sub-select by its column names
     void prepareReading();
     bool readNext() const;                 // one more row in order; false at the end
     bool readOne();                        // the statement's next row of the set, into rows_
@@ -233,7 +236,8 @@ private:
     QStringList conditions_;       // the filters said in SQL
     QVector<QVariant> conditionParameters_;
     QString leadingOrder_;         // the sort said in SQL
-    bool memoryFilters_ = false;   // filters_ and appliedSort_ are applied to the rows read
+    bool memoryFilters_ = false;   // filters_ are applied to the rows read
+    bool memorySort_ = false;      // appliedSort_ is applied to the rows read
     mutable QVector<std::shared_ptr<Criteria>> memoryCriteria_;
     bool plainTable_ = false;      // a table's rows in stored order, nothing narrowed
 

@@ -99,6 +99,11 @@ QMdiSubWindow* MdiFrame::Adopt(ChildWindow* child)
 
 void MdiFrame::Release(ChildWindow* child)
 {
+    // Called while the window is still shown: its successor is made active
+    // before the client area lets go of it, so that the client area never
+    // picks one of its own (a hidden window, or one further down).
+    if (active_ == child)
+        ActivateTopmostShown(child);
     if (active_ == child) {
         active_ = nullptr;
         ShowMenusOf(nullptr);
@@ -107,12 +112,16 @@ void MdiFrame::Release(ChildWindow* child)
 
 void MdiFrame::Hidden(ChildWindow* child)
 {
-    if (active_ != child)
-        return;
     // The client area keeps a hidden window active; the topmost shown one takes over.
+    if (active_ == child)
+        ActivateTopmostShown(child);
+}
+
+void MdiFrame::ActivateTopmostShown(ChildWindow* leaving)
+{
     const QList<QMdiSubWindow*> stack = area_->subWindowList(QMdiArea::StackingOrder);
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-        if (!(*it)->isHidden()) {
+        if (!(*it)->isHidden() && (*it)->widget() != leaving) {
             area_->setActiveSubWindow(*it);
             return;
         }

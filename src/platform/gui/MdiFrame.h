@@ -38,6 +38,8 @@ private:
     QMdiSubWindow* Adopt(ChildWindow* child);
     void Release(ChildWindow* child);
     void Hidden(ChildWindow* child);
+    // The topmost shown child other than `leaving` becomes active; none when there is none.
+    void ActivateTopmostShown(ChildWindow* leaving);
     void ShowMenusOf(ChildWindow* child);
     void SubWindowActivated(QMdiSubWindow* sub);
 

@@ -14,7 +14,7 @@
 namespace {
 
 // Rows read when a source opens, and read on at a time as they are reached.
-constexpr int FirstRows = 100;
+constexpr int FirstRows = 40;
 constexpr int ReadAhead = 100;
 
 QList<DataControl*>& allControls()
