@@ -104,6 +104,11 @@ public:
     void menu_data_Click(int Index);
     void menu_h_Click();
 
+    // Whether the backup file of the night's date is this night's own: written
+    // by it, or the file it was recovered or imported from. The save deletes
+    // the backup only then; another night's unsaved backup stays.
+    bool OwnsBackup() const;
+
 protected:
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;

@@ -49,6 +49,15 @@ QString form_main::backupPath() const
     return FileOps::joinPath(ProgramFolder::path(), NightFiles::BackupName(SiaiYear, SiaiMonth, SiaiDay));
 }
 
+bool form_main::OwnsBackup() const
+{
+    if (backupTakenIn_)
+        return true;
+    if (backupChecked_)
+        return backupOwned_;
+    return !FileOps::exists(backupPath());
+}
+
 void form_main::writeBackup()
 {
     if (loading_)
