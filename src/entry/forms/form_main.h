@@ -104,10 +104,10 @@ public:
     void menu_data_Click(int Index);
     void menu_h_Click();
 
-    // Whether the backup file of the night's date is this night's own: written
-    // by it, or the file it was recovered or imported from. The save deletes
-    // the backup only then; another night's unsaved backup stays.
-    bool OwnsBackup() const;
+    // Whether the backup file of the night's date holds another unsaved night:
+    // this night found it there and could not set it aside, so it writes no
+    // backup of its own. The save must then leave that file alone.
+    bool BackupIsAnotherNights() const;
 
 protected:
     void Form_Load() override;

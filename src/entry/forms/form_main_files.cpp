@@ -49,13 +49,9 @@ QString form_main::backupPath() const
     return FileOps::joinPath(ProgramFolder::path(), NightFiles::BackupName(SiaiYear, SiaiMonth, SiaiDay));
 }
 
-bool form_main::OwnsBackup() const
+bool form_main::BackupIsAnotherNights() const
 {
-    if (backupTakenIn_)
-        return true;
-    if (backupChecked_)
-        return backupOwned_;
-    return !FileOps::exists(backupPath());
+    return backupChecked_ && !backupOwned_ && !backupTakenIn_;
 }
 
 void form_main::writeBackup()

@@ -335,10 +335,9 @@ void Form_Data::Cmd_File_Click()
     DataCount += stored.GamesWritten;
 
     const int year = SiaiYear, month = SiaiMonth, day = SiaiDay;
-    // The score sheet knows whether the backup of the date is this night's;
-    // without a sheet (a night evaluated on its own) the backup is the night's.
+    // The score sheet knows whether the backup of the date is another night's.
     const form_main* sheet = form_main::loadedInstance();
-    const bool ownBackup = !sheet || sheet->OwnsBackup();
+    const bool ownBackup = !(sheet && sheet->BackupIsAnotherNights());
     unloadNightWindows();
     Form_Data::unload();
     if (ownBackup)
