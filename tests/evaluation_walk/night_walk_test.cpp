@@ -360,4 +360,34 @@ TEST_F(NightWalk, ASaveThatFailsKeepsTheNightForAnotherTry)
     EXPECT_EQ(Form_Start::instance().Lbl_all_data->text(), QString::number(before + 2));
 }
 
+
+// Another unsaved night of the same date holds the backup's name, and it
+// cannot be set aside (every name beside it is taken): this night writes no
+// backup, and its save must not delete the other night's file.
+TEST_F(NightWalk, TheSaveLeavesAnotherNightsBackupAlone)
+{
+    const QString backup = folder_->file(QStringLiteral("B_310709.bup"));
+    auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write(backup, "another night");
+    for (int n = 1; n <= 999; ++n)
+        write(folder_->file(QStringLiteral("B_310709-%1.bup").arg(n)), "older");
+    UiScript::AnswerMsgBox(Ui::Answer::No); // its recovery declined
+    startNight();
+    enterTwoGames();
+    handOff();
+    takeBoxes();
+    Form_Data& evaluation = Form_Data::instance();
+    ASSERT_TRUE(shown(&evaluation));
+    evaluation.Cmd_Data->click();
+    evaluation.Cmd_File->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    takeBoxes();
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM データ項目 WHERE 試合ID = 4")), 2);
+    EXPECT_EQ(fileBytes(backup), QByteArray("another night"));
+}
+
 }

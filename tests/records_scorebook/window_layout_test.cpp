@@ -105,6 +105,7 @@ TEST_F(ScoreBookLayout, PictureWithAGameAndItsPins)
         "M03 = '9' WHERE ID = 4;"));
     open();
     choosePlayer(1);
+    w().Chk_Prn->click(); // every output button shows
     list();
     ASSERT_TRUE(w().DBG_Score->ClickLine(1));
     ASSERT_EQ(currentId(), "4");

@@ -335,9 +335,13 @@ void Form_Data::Cmd_File_Click()
     DataCount += stored.GamesWritten;
 
     const int year = SiaiYear, month = SiaiMonth, day = SiaiDay;
+    // The score sheet knows whether the backup of the date is another night's.
+    const form_main* sheet = form_main::loadedInstance();
+    const bool ownBackup = !(sheet && sheet->BackupIsAnotherNights());
     unloadNightWindows();
     Form_Data::unload();
-    FileOps::deleteFile(NightClosing::BackupFileName(year, month, day));
+    if (ownBackup)
+        FileOps::deleteFile(NightClosing::BackupFileName(year, month, day));
     Form_Start::instance().Show();
 }
 
