@@ -4,6 +4,7 @@
 #include "Statements.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/SqlStatement.h"
 #include "platform/gui/data/DataControl.h"
 #include "records/PinDiagrams.h"
 #include "records/ScoreBookListing.h"
@@ -115,6 +116,9 @@ SavedGames saveGames(const QString& path, const QString& condition)
 
 void restoreGames(const QString& path, const SavedGames& s)
 {
+    // The lists still open read their rows as they are reached: they let go
+    // of their reads first, as they do before every write of the program.
+    dao::ReleaseHeldCursors();
     BareDb db(path);
     db.exec("BEGIN");
     for (int t = 0; t < s.tables.size(); ++t) {
@@ -138,6 +142,7 @@ void restoreGames(const QString& path, const SavedGames& s)
 // データ項目 and マーク rows (the schema's trigger takes its フレーム row).
 Digest bareDelete(const QString& path, const QVector<qint64>& ids)
 {
+    dao::ReleaseHeldCursors();
     BareDb db(path);
     db.exec("BEGIN");
     BareQuery data(db, QStringLiteral("DELETE FROM データ項目 WHERE ID = ?"));
@@ -179,6 +184,7 @@ void AddScoreBookOperations(QVector<Operation>& ops, const QString& path, const 
         {"list one player, all matches, first screen", player, 0, FirstScreen, 20},
         {"list one player, one season", player, 1, -1, 20},
         {"list everybody, one match", 0, 2, -1, 20},
+        {"list one player, one match", player, 2, -1, 20},
     };
     for (const Narrowing& n : narrowings) {
         const int p = n.player, mode = n.mode, maxRows = n.maxRows;

@@ -2,6 +2,7 @@
 // whose creation is the start-up. No command-line argument or environment
 // variable of the program's own is read.
 #include "frame/forms/Form_menu.h"
+#include "frame/forms/SkorvikLogo.h"
 #include "platform/gui/ProgramEnd.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     QApplication app(appArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Skorvik32"));
     QApplication::setFont(QFont(QStringLiteral("IPAGothic"), 9));
+    QApplication::setWindowIcon(SkorvikLogo::ProgramIcon());
 
     // Qt's own dialogs (files, colours) in Japanese where the translation is installed.
     QTranslator qtTexts;

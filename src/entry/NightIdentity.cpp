@@ -32,6 +32,10 @@ void AllocateNight()
     CurGame = 0;
     CurSlot = 0;
     Sheet.allocate(LastSlot, MaxGame);
+    // A games count the sheet could not hold (set by code, not by the checked
+    // settings) is brought to what it holds, so every loop over 0..MaxGame
+    // stays on the sheet.
+    MaxGame = int16_t(Sheet.maxGame());
 }
 
 QDate Today()

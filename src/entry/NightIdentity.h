@@ -26,7 +26,8 @@ inline constexpr int LastYear = 2099;
 inline constexpr int64_t HighestMatchID = 32767;
 
 // A fresh night: LastSlot 35, CurGame and CurSlot 0, and Sheet reallocated as
-// 36 slots by MaxGame + 1 games of empty records.
+// 36 slots by MaxGame + 1 games of empty records (MaxGame brought into the
+// sheet's range, 0 to 255, first).
 void AllocateNight();
 
 // Today's date; tests may fix it.

@@ -60,20 +60,22 @@ const std::vector<GridColumn>& GridColumns()
             {QStringLiteral("St"), QStringLiteral("試合"), 330},
             {QStringLiteral("G"), QStringLiteral("ｹﾞｰﾑ"), 255},
             {QStringLiteral("P"), QStringLiteral("優Ｐ"), 315},
-            {QStringLiteral("入賞"), QStringLiteral("入賞"), 600},
+            {QStringLiteral("入賞"), QStringLiteral("入賞"), 660},
             {QStringLiteral("素"), QStringLiteral("S10"), 405},
             {QStringLiteral("競"), QStringLiteral("競技点"), 405},
         };
-        // The 21 boxes: the frame number over the first box of each frame;
+        // The 21 boxes, each wide enough for a mark of two characters (a
+        // split's "8s"): the frame number over the first box of each frame;
         // "１" and "０" over the tenth frame's first two boxes read as "10".
+        constexpr double box = 285;
         static const char16_t* const frameDigits[] = {u"１", u"２", u"３", u"４", u"５", u"６", u"７", u"８", u"９"};
         for (int f = 1; f <= 9; ++f) {
-            c.push_back({QString::fromUtf16(frameDigits[f - 1]), QStringLiteral("M%1%2").arg(f).arg(1), 255});
-            c.push_back({QString(), QStringLiteral("M%1%2").arg(f).arg(2), 255});
+            c.push_back({QString::fromUtf16(frameDigits[f - 1]), QStringLiteral("M%1%2").arg(f).arg(1), box});
+            c.push_back({QString(), QStringLiteral("M%1%2").arg(f).arg(2), box});
         }
-        c.push_back({QStringLiteral("１"), QStringLiteral("M01"), 255});
-        c.push_back({QStringLiteral("０"), QStringLiteral("M02"), 255});
-        c.push_back({QString(), QStringLiteral("M03"), 255});
+        c.push_back({QStringLiteral("１"), QStringLiteral("M01"), box});
+        c.push_back({QStringLiteral("０"), QStringLiteral("M02"), box});
+        c.push_back({QString(), QStringLiteral("M03"), box});
         c.push_back({QStringLiteral("会場名"), QStringLiteral("会場名"), 1200});
         for (int s = 1; s <= 9; ++s)
             c.push_back({QString(), QStringLiteral("S%1").arg(s), 405});

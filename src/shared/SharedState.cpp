@@ -1,5 +1,6 @@
 #include "shared/SharedState.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 SheetRec::SheetRec()
@@ -12,6 +13,8 @@ SheetRec::SheetRec()
 
 void SheetArray::allocate(int lastSlot, int maxGame)
 {
+    lastSlot = std::clamp(lastSlot, 0, HighestSlot);
+    maxGame = std::clamp(maxGame, 0, HighestGame);
     records_.assign(lastSlot + 1, std::vector<SheetRec>(maxGame + 1));
     lastSlot_ = lastSlot;
     maxGame_ = maxGame;
@@ -19,8 +22,8 @@ void SheetArray::allocate(int lastSlot, int maxGame)
 
 void SheetArray::enlarge(int lastSlot, int maxGame)
 {
-    if (lastSlot < lastSlot_) lastSlot = lastSlot_;
-    if (maxGame < maxGame_) maxGame = maxGame_;
+    lastSlot = std::clamp(lastSlot, std::max(lastSlot_, 0), HighestSlot);
+    maxGame = std::clamp(maxGame, std::max(maxGame_, 0), HighestGame);
     records_.resize(lastSlot + 1);
     for (auto& games : records_)
         games.resize(maxGame + 1);

@@ -57,9 +57,13 @@ struct SheetRec {
 };
 
 // The night's score sheet, addressed as Sheet(slot, game); it can be enlarged
-// with its contents kept (import of a night data file).
+// with its contents kept (import of a night data file). Counts outside its
+// range are brought to the nearest end, so that it always holds at least one
+// record and never asks for an impossible allocation.
 class SheetArray {
 public:
+    static constexpr int HighestSlot = 32767; // what the 16-bit LastSlot names
+    static constexpr int HighestGame = 255;   // 256 games, the most a night data file holds
     void allocate(int lastSlot, int maxGame);          // fresh records
     void enlarge(int lastSlot, int maxGame);           // keeps existing records
     SheetRec& operator()(int slot, int game);

@@ -155,6 +155,21 @@ inline Night MakeNight(const std::vector<std::vector<ScoreCard>>& rows)
     return night;
 }
 
+// A full night: 36 players, four games of strikes, spares and open frames.
+inline Night FullNight()
+{
+    const QString games[] = {"X.X.9/9-X.7/8-X.9/X9/", "9/9-X.X.8/7-9-X.X.X9-", "7/8-9-X.9/9-X.8/X.XXX",
+                             "X.X.X.X.9-9-9/8-7/9/X"};
+    std::vector<std::vector<ScoreCard>> rows;
+    for (int p = 1; p <= 36; ++p) {
+        std::vector<ScoreCard> row;
+        for (int g = 0; g < 4; ++g)
+            row.push_back(Card(QStringLiteral("選手%1").arg(p), int16_t(p), games[(p + g) % 4], int16_t(p % 20)));
+        rows.push_back(row);
+    }
+    return MakeNight(rows);
+}
+
 inline NightResults Calculate(const Night& night, const EvaluationOptions& options = {}, int32_t siaiID = 12)
 {
     return CalculateNight(night.cards, night.playersInGame, night.games, siaiID, options);

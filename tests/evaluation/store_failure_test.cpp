@@ -21,21 +21,6 @@ Night twoByTwo()
                       {Scored("鈴木", 2, 160), Scored("鈴木", 2, 140)}});
 }
 
-// A full night: 36 players, four games of strikes, spares and open frames.
-Night fullNight()
-{
-    const QString games[] = {"X.X.9/9-X.7/8-X.9/X9/", "9/9-X.X.8/7-9-X.X.X9-", "7/8-9-X.9/9-X.8/X.XXX",
-                             "X.X.X.X.9-9-9/8-7/9/X"};
-    std::vector<std::vector<ScoreCard>> rows;
-    for (int p = 1; p <= 36; ++p) {
-        std::vector<ScoreCard> row;
-        for (int g = 0; g < 4; ++g)
-            row.push_back(Card(QStringLiteral("選手%1").arg(p), int16_t(p), games[(p + g) % 4], int16_t(p % 20)));
-        rows.push_back(row);
-    }
-    return MakeNight(rows);
-}
-
 }
 
 class NightStoreFailure : public StoreFixture {
@@ -87,7 +72,7 @@ TEST_F(NightStoreFailure, AMatchIdStoredAlreadyStoresNothing)
 
 TEST_F(NightStoreFailure, AKilledSaveLeavesWholeNightsOnly)
 {
-    const NightResults r = Calculate(fullNight(), {}, 1);
+    const NightResults r = Calculate(FullNight(), {}, 1);
     // How long one save takes here: the kills below fall at different points of a save.
     QElapsedTimer timer;
     timer.start();

@@ -3,10 +3,18 @@
 // SKV_GRAB_DIR set the pictures are written there as PNG files for a look.
 #include "EvaluationWindowFixture.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 namespace {
 
@@ -33,6 +41,67 @@ void expectControlsInside(ChildWindow& window)
     }
 }
 
+// The area inside a frame's border, below its caption, in the coordinates of
+// the frame's parent: the controls placed over the frame must keep inside it
+// with a little room, not sit on its border or its caption.
+QRect insideOfFrame(const QGroupBox* frame)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.lineWidth = 1;
+    option.textAlignment = frame->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect border =
+        frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, frame);
+    const QRect caption =
+        frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    // Past the border line, three pixels of room above and below, two beside.
+    QRect inside = border.adjusted(3, 4, -3, -4);
+    inside.setTop(std::max(inside.top(), caption.bottom() + 3));
+    return inside.translated(frame->pos());
+}
+
+void expectInsideFrame(const QGroupBox* frame, const std::vector<const QWidget*>& controls)
+{
+    const QRect inside = insideOfFrame(frame);
+    for (const QWidget* control : controls)
+        EXPECT_TRUE(inside.contains(control->geometry()))
+            << control->objectName().toStdString() << " in " << frame->objectName().toStdString() << ": control ("
+            << control->geometry().top() << ".." << control->geometry().bottom() << ", "
+            << control->geometry().left() << ".." << control->geometry().right() << "), inside of the frame ("
+            << inside.top() << ".." << inside.bottom() << ", " << inside.left() << ".." << inside.right() << ")";
+}
+
+}
+
+TEST_F(EvaluationWindow, ControlsKeepClearOfTheirFramesBorders)
+{
+    Form_Data& w = Form_Data::instance();
+    w.Show();
+    QApplication::processEvents();
+    expectInsideFrame(w.Frame_Data, {w.Chk_Data[0], w.Chk_Data[1]});
+    expectInsideFrame(w.Frame_Count, {w.Chk_HCP, w.Chk_STSP, w.Chk_rule[0]});
+    expectInsideFrame(w.Frame_Points, {w.Frame_Target, w.Frame_Calc});
+    expectInsideFrame(w.Frame_Target, {w.Opt_PntTarget[0], w.Opt_PntTarget[1], w.Opt_PntTarget[2]});
+    expectInsideFrame(w.Frame_Calc, {w.Opt_PntCalc[0], w.Opt_PntCalc[1], w.Opt_PntCalc[2]});
+
+    Form_NormalDATA& awards = Form_NormalDATA::instance();
+    awards.Show();
+    QApplication::processEvents();
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        std::vector<const QWidget*> controls{awards.Txt_NAME[k], awards.Txt_Ten[k], awards.Label1[k]};
+        if (k < 5)
+            controls.push_back(awards.Cmd_B10[k]);
+        expectInsideFrame(awards.Frm[k], controls);
+    }
+    expectInsideFrame(awards.Frame1, {awards.Txt_B10[0], awards.Txt_B10[1], awards.Label2});
+
+    Form_QZB& points = Form_QZB::instance();
+    points.Show();
+    QApplication::processEvents();
+    expectInsideFrame(points.Frame1, {points.List_qzb});
 }
 
 TEST_F(EvaluationWindow, PicturesAfterACalculation)

@@ -8,6 +8,7 @@
 #include "platform/gui/data/DataGrid.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {
@@ -107,5 +108,32 @@ TEST_F(LazyDataControl, FindsBookmarksAndWritesReachRowsNotYetRead)
     data->UpdateRecord();
     EXPECT_EQ(data->RowCount(), 10000);
     EXPECT_EQ(data->Value(9999, data->FieldIndex(QStringLiteral("ID"))).toInt(), 10001);
+    EXPECT_EQ(grid->model()->rowCount(), 10000);
+}
+
+// A grid over a long list reaches its end: Ctrl+End goes to the last row of
+// the whole list, and the rows the scroll bar asks for grow so that a few
+// drags to the bottom read the whole list.
+TEST_F(LazyDataControl, CtrlEndGoesToTheLastRowOfTheWholeList)
+{
+    ASSERT_FALSE(data->AllRowsLoaded());
+    grid->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QApplication::sendEvent(grid, &press);
+    EXPECT_TRUE(data->AllRowsLoaded());
+    EXPECT_EQ(grid->currentIndex().row(), 9999);
+    EXPECT_EQ(data->CurrentRow(), 9999);
+    EXPECT_EQ(grid->CellText(9999, 0), QStringLiteral("10000"));
+}
+
+TEST_F(LazyDataControl, ScrollingToTheBottomReadsTheWholeListInAFewSteps)
+{
+    int fetches = 0;
+    while (grid->model()->canFetchMore(QModelIndex()) && fetches < 100) {
+        grid->model()->fetchMore(QModelIndex());
+        ++fetches;
+    }
+    EXPECT_TRUE(data->AllRowsLoaded());
+    EXPECT_LE(fetches, 8);
     EXPECT_EQ(grid->model()->rowCount(), 10000);
 }

@@ -100,16 +100,16 @@ inline void storeGame(dao::Database& db, const GameRow& g)
 // The history above; game g of the list scores 100 + 10 * id.
 inline std::vector<GameRow> historyGames()
 {
-    struct Spec {
+    struct Played {
         int id, player, match, game;
     };
-    const Spec specs[] = {{1, 1, 1, 1},  {2, 2, 1, 1},  {3, 3, 1, 1}, {4, 1, 1, 2},  {5, 2, 1, 2},
-                          {6, 3, 1, 2},  {7, 1, 2, 1},  {8, 2, 2, 1}, {9, 3, 2, 1},  {10, 1, 3, 1},
-                          {11, 2, 3, 1}, {12, 1, 3, 2}, {13, 2, 3, 2}, {14, 3, 3, 1}, {15, 9, 3, 1}};
+    const Played played[] = {{1, 1, 1, 1},  {2, 2, 1, 1},  {3, 3, 1, 1}, {4, 1, 1, 2},  {5, 2, 1, 2},
+                             {6, 3, 1, 2},  {7, 1, 2, 1},  {8, 2, 2, 1}, {9, 3, 2, 1},  {10, 1, 3, 1},
+                             {11, 2, 3, 1}, {12, 1, 3, 2}, {13, 2, 3, 2}, {14, 3, 3, 1}, {15, 9, 3, 1}};
     const QDate dates[] = {QDate(2023, 4, 1), QDate(2023, 5, 6), QDate(2023, 10, 7)};
     const std::optional<int> venues[] = {1, 2, std::nullopt};
     std::vector<GameRow> games;
-    for (const Spec& s : specs) {
+    for (const Played& s : played) {
         GameRow g;
         g.id = s.id;
         g.player = s.player;

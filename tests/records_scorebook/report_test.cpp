@@ -23,7 +23,11 @@ TEST_F(ScoreBookReportLines, GoldenLines)
     // A long name and a five-digit ID are cut or widened as the line allows.
     db()->ExecuteScript(QStringLiteral(
         "UPDATE 選手 SET 選手名 = '佐々木小次郎太郎' WHERE 選手ID = 2;"
-        "UPDATE マーク SET M92 = '8', M01 = '＊', M02 = 'G', M03 = '／' WHERE ID = 5;"));
+        "UPDATE マーク SET M92 = '8', M01 = '＊', M02 = 'G', M03 = '／' WHERE ID = 5;"
+        // An empty or missing box text and placing print as the blank ones do.
+        "UPDATE マーク SET M12 = NULL WHERE ID = 1;"
+        "UPDATE マーク SET M12 = '' WHERE ID = 2;"
+        "UPDATE データ項目 SET 入賞 = NULL WHERE ID = 2;"));
     auto list = ScoreBook::OpenList(*db(), QStringLiteral("試合ID = 1 and 選手ID < 3"));
     PrintJob job;
     ScoreBook::WriteReport(*list, job);

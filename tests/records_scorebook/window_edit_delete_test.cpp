@@ -2,6 +2,8 @@
 // or every listed game, each after its two questions.
 #include "ScoreBookWindow.h"
 
+#include "records/PinDiagrams.h"
+
 #include <QAction>
 
 namespace {
@@ -257,4 +259,41 @@ TEST_F(ScoreBookDeleting, NothingToDeleteInAnEmptyList)
     w().menu_del[0]->trigger();
     EXPECT_EQ(UiScript::PendingAnswers(), 0);
     EXPECT_EQ(rows("データ項目"), 6);
+}
+
+TEST_F(ScoreBookDeleting, TheLastRowAndTheOnlyRow)
+{
+    // The last listed game: the row before it becomes current, with its diagrams.
+    const QStringList ids = gridIds();
+    ASSERT_TRUE(w().DBG_Score->ClickLine(8));
+    answer({Ui::Answer::Yes, Ui::Answer::Yes});
+    w().Cmd_OK[1]->click();
+    EXPECT_EQ(gameRows(ids[8].toInt()), Gone);
+    EXPECT_EQ(listed(), 8);
+    EXPECT_EQ(currentId(), ids[7]);
+    EXPECT_EQ(w().Pct_flame->Shapes(), PinDiagrams::Draw_pins(ids[7]));
+    EXPECT_NE(w().Pct_flame->Shapes(), PinDiagrams::BlankShapes());
+
+    // The only game of a list: nothing is current afterwards and the diagrams
+    // are blank. In match 2 each player has one game (IDs 7, 8, 9 for players
+    // 1, 2, 3); one of them was the last row above.
+    const int only = ids[8] == "7" ? 8 : 7;
+    choosePlayer(only - 6);
+    w().Opt_Siai[2]->click();
+    w().cmd_mov[0]->click();
+    w().cmd_mov[3]->click(); // match 2
+    list();
+    ASSERT_EQ(gridIds(), QStringList{QString::number(only)});
+    answer({Ui::Answer::Yes, Ui::Answer::Yes});
+    w().Cmd_OK[1]->click();
+    EXPECT_EQ(gameRows(only), Gone);
+    EXPECT_EQ(listed(), 0);
+    EXPECT_EQ(currentId(), "");
+    EXPECT_EQ(w().Pct_flame->Shapes(), PinDiagrams::BlankShapes());
+    // Deleting again finds nothing to delete.
+    answer({Ui::Answer::Yes, Ui::Answer::Yes});
+    w().Cmd_OK[1]->click();
+    EXPECT_EQ(UiScript::PendingAnswers(), 0);
+    EXPECT_EQ(DataCount, 13);
+    expectSharedRowsKept();
 }

@@ -6,6 +6,7 @@
 #include "ScoreBookWindow.h"
 
 #include <QAction>
+#include <QMdiArea>
 
 class ScoreBookHandOff : public ScoreBookWindow {
 protected:
@@ -159,12 +160,18 @@ TEST_F(ScoreBookHandOff, OutputCommandsReachTheirWriters)
     open();
     list();
     opened.clear();
+    const int windows = int(MdiFrame::Current()->ClientArea()->subWindowList().size());
     w().Cmd_Prn[1]->click();
     w().menu_text->trigger();
     w().Cmd_Prn[2]->click();
     w().menu_html->trigger();
+    w().cmd_html_score->click();
+    QApplication::processEvents();
     EXPECT_EQ(opened, QStringList({"OpenScoreBookText", "OpenScoreBookText", "OpenScoreSheetPage",
-                                   "OpenScoreSheetPage"}));
+                                   "OpenScoreSheetPage", "OpenScoreCardPage"}));
+    // The writers are not there yet: no window opens in their place.
+    EXPECT_EQ(MdiFrame::Current()->ClientArea()->subWindowList().size(), windows);
+    EXPECT_EQ(MdiFrame::Current()->ClientArea()->activeSubWindow(), w().SubWindow());
     // Nothing in the score book changed.
     EXPECT_EQ(listed(), 13);
     EXPECT_TRUE(w().Visible());

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QStyle>
 
 #include <cmath>
 
@@ -100,10 +101,11 @@ TEST_F(ScoreBookLayout, PictureWithAGameAndItsPins)
         "UPDATE フレーム SET Flms31 = 8, pin31 = 576, Flms32 = 19, pin32 = 576, Flms41 = 9, pin41 = 8, "
         "Flms42 = 20, pin42 = 0, Flms51 = 10, pin51 = 0, Flms01 = 10, pin01 = 0, Flms02 = 10, pin02 = 0, "
         "Flms03 = 9, pin03 = 64 WHERE ID = 4;"
-        "UPDATE マーク SET M31 = '8', M32 = '－', M41 = '9', M42 = '／', M51 = '＊', M01 = '＊', M02 = '＊', "
+        "UPDATE マーク SET M31 = '8s', M32 = '－', M41 = '9', M42 = '／', M51 = '＊', M01 = '＊', M02 = '＊', "
         "M03 = '9' WHERE ID = 4;"));
     open();
     choosePlayer(1);
+    w().Chk_Prn->click(); // every output button shows
     list();
     ASSERT_TRUE(w().DBG_Score->ClickLine(1));
     ASSERT_EQ(currentId(), "4");
@@ -118,4 +120,68 @@ TEST_F(ScoreBookLayout, PictureWithAGameAndItsPins)
     for (QWidget* child : w().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->isVisibleTo(&w()))
             EXPECT_TRUE(area.contains(child->geometry())) << child->objectName().toStdString();
+}
+
+TEST_F(ScoreBookLayout, EveryColumnShowsItsTextsWhole)
+{
+    // The widest texts a night gives each column: a name of five full-width
+    // characters, a placing of two full-width characters and two blanks or of
+    // three places and a blank, two-digit points, three-digit scores, a split
+    // mark of two characters, a long venue name.
+    db()->ExecuteScript(QStringLiteral(
+        "UPDATE 選手 SET 選手名 = '長谷川小次' WHERE 選手ID = 1;"
+        "UPDATE 会場 SET 会場名 = 'スターレーン' WHERE 会場ID = 1;"
+        "UPDATE データ項目 SET 入賞 = '１着  ', 優Ｐ = 27, S10 = 289, 競技点 = 312 WHERE ID = 1;"
+        "UPDATE データ項目 SET 入賞 = '10着 ', 優Ｐ = 0, S10 = 300, 競技点 = 300 WHERE ID = 4;"
+        "UPDATE マーク SET M11 = '8s', M12 = '／', M21 = 'Ｇ', M22 = '－', M31 = 'Ｆ', M32 = '9', "
+        "S1 = 100, S9 = 289 WHERE ID = 1;"));
+    open();
+    choosePlayer(1);
+    list();
+    ASSERT_EQ(gridIds(), QStringList({"1", "4", "7", "10", "12"}));
+    DataGrid* grid = w().DBG_Score;
+    const QFontMetrics metrics(grid->font());
+    // A cell gives a grid line and a margin on either side of its text, and
+    // cuts a text that does not fit into "…".
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    const int line = grid->showGrid() ? 1 : 0;
+    auto whole = [&](const QString& text, int width) {
+        return metrics.elidedText(text, Qt::ElideRight, width - line - margins) == text;
+    };
+    for (int c = 0; c < grid->ColumnCount(); ++c) {
+        EXPECT_TRUE(whole(grid->ColumnCaption(c), grid->columnWidth(c))) << "caption of column " << c;
+        for (int row = 0; row < grid->LineCount(); ++row)
+            EXPECT_TRUE(whole(grid->CellText(row, c), grid->columnWidth(c)))
+                << "column " << c << " \"" << grid->CellText(row, c).toStdString() << "\"";
+    }
+}
+
+TEST_F(ScoreBookLayout, PictureOfTheMatchChoosers)
+{
+    open();
+    for (int choice : {1, 2}) {
+        SCOPED_TRACE(choice);
+        w().Opt_Siai[choice]->click();
+        QApplication::processEvents();
+        const QByteArray dir = qgetenv("SKV_GRAB_DIR");
+        if (!dir.isEmpty())
+            w().SubWindow()->grab().save(
+                QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("score_book_choice%1.png").arg(choice)));
+        // The shown controls of the match chooser lie inside its frame, each
+        // clear of the others, and their texts show whole.
+        QList<QWidget*> parts;
+        for (QWidget* child : w().Frame2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisibleTo(w().Frame2))
+                parts << child;
+        for (QWidget* part : parts) {
+            EXPECT_TRUE(w().Frame2->rect().contains(part->geometry())) << part->objectName().toStdString();
+            for (QWidget* other : parts)
+                if (other != part)
+                    EXPECT_FALSE(part->geometry().intersects(other->geometry()))
+                        << part->objectName().toStdString() << " " << other->objectName().toStdString();
+            if (auto* label = qobject_cast<QLabel*>(part))
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                    << label->objectName().toStdString() << " " << label->text().toStdString();
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "entry/forms/ScoreEntryLink.h"
 
+#include "entry/forms/Form_INFO.h"
 #include "entry/forms/Form_Player.h"
 #include "entry/forms/NightSetupOpener.h"
 #include "entry/forms/form_main.h"
@@ -47,8 +48,10 @@ bool ConfirmAbandon()
 
 void AbandonNight()
 {
+    // Every window of the night goes, the list of its unfinished games too.
     Form_Player::unload();
     form_main::unload();
+    Form_INFO::unload();
     ShowLauncher();
 }
 

@@ -22,8 +22,9 @@ void HandOff(const QString& slotName, const QString& gameText);
 // Asks "入力したデータを全て消し、メニューに戻ります。よろしいですか？" (OK and
 // Cancel, Cancel preselected); true on OK.
 bool ConfirmAbandon();
-// Abandons the night: unloads the lineup and the score-sheet window and shows
-// the launcher. Nothing is written; the night's backup stays where it is.
+// Abandons the night: unloads the lineup, the score-sheet window and the input
+// information window, and shows the launcher. Nothing is written; the night's
+// backup stays where it is.
 void AbandonNight();
 
 }

@@ -104,6 +104,11 @@ public:
     void menu_data_Click(int Index);
     void menu_h_Click();
 
+    // Whether the backup file of the night's date holds another unsaved night:
+    // this night found it there and could not set it aside, so it writes no
+    // backup of its own. The save must then leave that file alone.
+    bool BackupIsAnotherNights() const;
+
 protected:
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;

@@ -49,6 +49,11 @@ QString form_main::backupPath() const
     return FileOps::joinPath(ProgramFolder::path(), NightFiles::BackupName(SiaiYear, SiaiMonth, SiaiDay));
 }
 
+bool form_main::BackupIsAnotherNights() const
+{
+    return backupChecked_ && !backupOwned_ && !backupTakenIn_;
+}
+
 void form_main::writeBackup()
 {
     if (loading_)

@@ -1,5 +1,6 @@
 #include "evaluation/forms/Form_Data.h"
 
+#include "entry/forms/Form_INFO.h"
 #include "entry/forms/Form_Player.h"
 #include "entry/forms/form_main.h"
 #include "evaluation/Awards.h"
@@ -49,6 +50,17 @@ void unloadResultWindows()
     Form_NormalDATA::unload();
 }
 
+// Saved or discarded, the night is over: its entry windows close with the
+// result windows, the list of unfinished games among them, which belongs to
+// this night only.
+void unloadNightWindows()
+{
+    unloadResultWindows();
+    Form_Player::unload();
+    form_main::unload();
+    Form_INFO::unload();
+}
+
 }
 
 Form_Data::Form_Data()
@@ -56,7 +68,7 @@ Form_Data::Form_Data()
                  .caption = QStringLiteral("データ処理"),
                  .positionPrefix = QStringLiteral("data"),
                  .clientWidth = 8480,
-                 .clientHeight = 5490})
+                 .clientHeight = 5760})
 {
     buildControls();
     buildMenus();
@@ -64,30 +76,33 @@ Form_Data::Form_Data()
 
 void Form_Data::buildControls()
 {
-    Frame_Data = frameAt(this, QStringLiteral("Frame_Data"), QStringLiteral("表示するデータ"), 120, 120, 5340, 600);
-    Frame_Count = frameAt(this, QStringLiteral("Frame_Count"), QStringLiteral("表示するデータの集計方法"), 120, 840,
-                          5340, 1170);
-    Frame_Points = frameAt(this, QStringLiteral("Frame_Points"), QStringLiteral("勝利ポイントのつけ方　"), 120, 2130,
-                           5340, 1560);
-    Frame_Target = frameAt(this, QStringLiteral("Frame_Target"), QStringLiteral("対象"), 240, 2400, 2400, 1170);
-    Frame_Calc = frameAt(this, QStringLiteral("Frame_Calc"), QStringLiteral("計算方法"), 2760, 2400, 2580, 1170);
+    // A frame's caption and border take its first 240 twips or so: the
+    // controls over a frame start 330 twips below its top and end 90 above
+    // its bottom, so that none sits on a border line.
+    Frame_Data = frameAt(this, QStringLiteral("Frame_Data"), QStringLiteral("表示するデータ"), 120, 120, 5340, 720);
+    Frame_Count = frameAt(this, QStringLiteral("Frame_Count"), QStringLiteral("表示するデータの集計方法"), 120, 900,
+                          5340, 1290);
+    Frame_Points = frameAt(this, QStringLiteral("Frame_Points"), QStringLiteral("勝利ポイントのつけ方　"), 120, 2250,
+                           5340, 1740);
+    Frame_Target = frameAt(this, QStringLiteral("Frame_Target"), QStringLiteral("対象"), 240, 2580, 2400, 1290);
+    Frame_Calc = frameAt(this, QStringLiteral("Frame_Calc"), QStringLiteral("計算方法"), 2760, 2580, 2580, 1290);
 
     const QString dataCaptions[2] = {QStringLiteral(" 一般"), QStringLiteral("ポイント")};
     for (int i = 0; i < 2; ++i) {
         Chk_Data[i] = AddControl<QCheckBox>(QStringLiteral("Chk_Data"), i);
         Chk_Data[i]->setText(dataCaptions[i]);
-        Twips::Place(Chk_Data[i], 360 + i * 2460, 360, 2000, 270);
+        Twips::Place(Chk_Data[i], 360 + i * 2460, 450, 2000, 270);
     }
     Chk_HCP = AddControl<QCheckBox>(QStringLiteral("Chk_HCP"));
     Chk_HCP->setText(QStringLiteral("ｱﾍﾞﾚｰｼﾞ･ﾌﾞｰﾋﾞｰはﾊﾝﾃﾞを入れる"));
-    Twips::Place(Chk_HCP, 360, 1080, 5000, 270);
+    Twips::Place(Chk_HCP, 360, 1230, 5000, 270);
     QObject::connect(Chk_HCP, &QCheckBox::toggled, this, [this] { Chk_HCP_Click(); });
     Chk_STSP = AddControl<QCheckBox>(QStringLiteral("Chk_STSP"));
     Chk_STSP->setText(QStringLiteral("ｽﾄﾗｲｸ･ｽﾍﾟｱ表彰はｹﾞｰﾑ平均値"));
-    Twips::Place(Chk_STSP, 360, 1380, 5000, 270);
+    Twips::Place(Chk_STSP, 360, 1530, 5000, 270);
     Chk_rule[0] = AddControl<QCheckBox>(QStringLiteral("Chk_rule"), 0);
     Chk_rule[0]->setText(QStringLiteral("ｽﾌﾟﾘｯﾄをｽﾍﾟｱﾐｽに含まない"));
-    Twips::Place(Chk_rule[0], 360, 1680, 5000, 270);
+    Twips::Place(Chk_rule[0], 360, 1830, 5000, 270);
 
     // The two option groups are exclusive within themselves only.
     auto* targets = new QButtonGroup(this);
@@ -99,29 +114,29 @@ void Form_Data::buildControls()
     for (int i = 0; i < 3; ++i) {
         Opt_PntTarget[i] = AddControl<QRadioButton>(QStringLiteral("Opt_PntTarget"), i);
         Opt_PntTarget[i]->setText(targetCaptions[i]);
-        Twips::Place(Opt_PntTarget[i], 360, 2640 + i * 300, 2220, 270);
+        Twips::Place(Opt_PntTarget[i], 360, 2910 + i * 300, 2220, 270);
         targets->addButton(Opt_PntTarget[i], i);
         Opt_PntCalc[i] = AddControl<QRadioButton>(QStringLiteral("Opt_PntCalc"), i);
         Opt_PntCalc[i]->setText(calcCaptions[i]);
-        Twips::Place(Opt_PntCalc[i], 2880, 2640 + i * 300, 2400, 270);
+        Twips::Place(Opt_PntCalc[i], 2880, 2910 + i * 300, 2400, 270);
         methods->addButton(Opt_PntCalc[i], i);
         QObject::connect(Opt_PntCalc[i], &QRadioButton::clicked, this, [this, i] { Opt_PntCalc_Click(i); });
     }
 
     Cmd_Data = AddControl<QPushButton>(QStringLiteral("Cmd_Data"));
     Cmd_Data->setText(QStringLiteral("計算・データ表示 (&D)"));
-    Twips::Place(Cmd_Data, 120, 3840, 2610, 450);
+    Twips::Place(Cmd_Data, 120, 4110, 2610, 450);
     QObject::connect(Cmd_Data, &QPushButton::clicked, this, [this] { Cmd_Data_Click(); });
     Cmd_File = AddControl<QPushButton>(QStringLiteral("Cmd_File"));
     Cmd_File->setText(QStringLiteral("ファイル書き込み・終了 (&C)"));
-    Twips::Place(Cmd_File, 2850, 3840, 2610, 450);
+    Twips::Place(Cmd_File, 2850, 4110, 2610, 450);
     QObject::connect(Cmd_File, &QPushButton::clicked, this, [this] { Cmd_File_Click(); });
     const QString backCaptions[2] = {QStringLiteral("スコア入力に戻る (&B)"),
                                      QStringLiteral("今回入力したデータを　消去してメニューに戻る")};
     for (int i = 0; i < 2; ++i) {
         cmd_back[i] = AddControl<QPushButton>(QStringLiteral("cmd_back"), i);
         cmd_back[i]->setText(backCaptions[i]);
-        Twips::Place(cmd_back[i], 120, 4380 + i * 540, 5340, 450);
+        Twips::Place(cmd_back[i], 120, 4650 + i * 540, 5340, 450);
         QObject::connect(cmd_back[i], &QPushButton::clicked, this, [this, i] { cmd_back_Click(i); });
     }
 
@@ -320,11 +335,13 @@ void Form_Data::Cmd_File_Click()
     DataCount += stored.GamesWritten;
 
     const int year = SiaiYear, month = SiaiMonth, day = SiaiDay;
-    unloadResultWindows();
-    Form_Player::unload();
-    form_main::unload();
+    // The score sheet knows whether the backup of the date is another night's.
+    const form_main* sheet = form_main::loadedInstance();
+    const bool ownBackup = !(sheet && sheet->BackupIsAnotherNights());
+    unloadNightWindows();
     Form_Data::unload();
-    FileOps::deleteFile(NightClosing::BackupFileName(year, month, day));
+    if (ownBackup)
+        FileOps::deleteFile(NightClosing::BackupFileName(year, month, day));
     Form_Start::instance().Show();
 }
 
@@ -346,9 +363,7 @@ void Form_Data::cmd_back_Click(int Index)
                     .systemModal = true});
     if (answer != Ui::Answer::Yes)
         return;
-    unloadResultWindows();
-    Form_Player::unload();
-    form_main::unload();
+    unloadNightWindows();
     Form_Data::unload();
     Form_Start::instance().Show();
 }

@@ -27,29 +27,30 @@ Form_NormalDATA::Form_NormalDATA()
                  .caption = QStringLiteral("一般的な表彰データ"),
                  .positionPrefix = QStringLiteral("nml"),
                  .clientWidth = 8700,
-                 .clientHeight = 4380})
+                 .clientHeight = 4680})
 {
     const QString captions[6] = {QStringLiteral("トップ賞（ハンデ込み最高点）"), QStringLiteral("ハイゲーム（ハンデ無し最高点）"),
                                  QStringLiteral("最多ストライク"),                QStringLiteral("最多スペア"),
                                  QStringLiteral("アベレージ賞"),                  QStringLiteral("ブービー賞")};
     for (int k = 0; k < 6; ++k) {
-        const double top = 120 + k * 690;
+        // The boxes start below the frame's caption and border line.
+        const double top = 120 + k * 750;
         Frm[k] = new QGroupBox(captions[k], this);
         Frm[k]->setObjectName(ControlName(QStringLiteral("Frm"), k));
-        Twips::Place(Frm[k], 120, top, 5040, 630);
+        Twips::Place(Frm[k], 120, top, 5040, 690);
         Label1[k] = AddControl<QLabel>(QStringLiteral("Label1"), k);
         Label1[k]->setText(Names + Gap + (k == 2 || k == 3 ? QStringLiteral("個") : QStringLiteral("点")));
-        Twips::Place(Label1[k], 2100, top + 270, 1860, 300);
+        Twips::Place(Label1[k], 2100, top + 300, 1860, 300);
         Txt_NAME[k] = AddControl<QLineEdit>(QStringLiteral("Txt_NAME"), k);
         Txt_NAME[k]->setReadOnly(true);
-        Twips::Place(Txt_NAME[k], 240, top + 270, 1830, 300);
+        Twips::Place(Txt_NAME[k], 240, top + 300, 1830, 300);
         Txt_Ten[k] = AddControl<QLineEdit>(QStringLiteral("Txt_Ten"), k);
         Txt_Ten[k]->setReadOnly(true);
         Txt_Ten[k]->setAlignment(Qt::AlignRight);
         if (k < 5) {
             Cmd_B10[k] = AddControl<QPushButton>(QStringLiteral("Cmd_B10"), k);
             Cmd_B10[k]->setText(QStringLiteral("Best10"));
-            Twips::Place(Cmd_B10[k], 4080, top + 240, 960, 330);
+            Twips::Place(Cmd_B10[k], 4080, top + 300, 960, 300);
             QObject::connect(Cmd_B10[k], &QPushButton::clicked, this, [this, k] { Cmd_B10_Click(k); });
         }
     }
@@ -82,7 +83,7 @@ Form_NormalDATA::Form_NormalDATA()
 
     Cmd_OK = AddControl<QPushButton>(QStringLiteral("Cmd_OK"));
     Cmd_OK->setText(QStringLiteral("閉じる (&C)"));
-    Twips::Place(Cmd_OK, 6060, 3780, 1740, 450);
+    Twips::Place(Cmd_OK, 6060, 4080, 1740, 450);
     QObject::connect(Cmd_OK, &QPushButton::clicked, this, [this] { Cmd_OK_Click(); });
 
     menu_file = AddMenu(QStringLiteral("menu_file"), QStringLiteral("ファイル(&F)"));

@@ -9,7 +9,9 @@ Form_Wait::Form_Wait()
                  .caption = CaptionText,
                  .savePosition = PositionSave::Never,
                  .clientWidth = 4710,
-                 .clientHeight = 30})
+                 .clientHeight = 30,
+                 // Only a title bar: the work it stands for cannot be cancelled.
+                 .closeBox = false})
 {
 }
 

@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
 #include <QMdiArea>
 #include <QSet>
 #include <QMdiSubWindow>
@@ -99,6 +102,11 @@ QMdiSubWindow* MdiFrame::Adopt(ChildWindow* child)
 
 void MdiFrame::Release(ChildWindow* child)
 {
+    // Called while the window is still shown: its successor is made active
+    // before the client area lets go of it, so that the client area never
+    // picks one of its own (a hidden window, or one further down).
+    if (active_ == child)
+        ActivateTopmostShown(child);
     if (active_ == child) {
         active_ = nullptr;
         ShowMenusOf(nullptr);
@@ -107,12 +115,16 @@ void MdiFrame::Release(ChildWindow* child)
 
 void MdiFrame::Hidden(ChildWindow* child)
 {
-    if (active_ != child)
-        return;
     // The client area keeps a hidden window active; the topmost shown one takes over.
+    if (active_ == child)
+        ActivateTopmostShown(child);
+}
+
+void MdiFrame::ActivateTopmostShown(ChildWindow* leaving)
+{
     const QList<QMdiSubWindow*> stack = area_->subWindowList(QMdiArea::StackingOrder);
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-        if (!(*it)->isHidden()) {
+        if (!(*it)->isHidden() && (*it)->widget() != leaving) {
             area_->setActiveSubWindow(*it);
             return;
         }
@@ -151,15 +163,27 @@ QString withoutMnemonic(const QString& caption)
     return out;
 }
 
-// The keys the buttons of a window promise in their captions.
-QSet<QChar> buttonKeys(const QWidget* window)
+// The keys the controls of a window promise in their captions: buttons
+// (with check boxes and options), group boxes, labels that lead to a control
+// and tabs all answer Alt and their marked key.
+QSet<QChar> controlKeys(const QWidget* window)
 {
     QSet<QChar> keys;
-    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        const QChar key = mnemonicOf(button->text());
+    auto add = [&keys](const QString& caption) {
+        const QChar key = mnemonicOf(caption);
         if (!key.isNull())
             keys.insert(key);
-    }
+    };
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        add(button->text());
+    for (const QGroupBox* group : window->findChildren<QGroupBox*>())
+        add(group->title());
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy())
+            add(label->text());
+    for (const QTabBar* tabs : window->findChildren<QTabBar*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            add(tabs->tabText(i));
     return keys;
 }
 
@@ -174,11 +198,11 @@ void MdiFrame::ShowMenusOf(ChildWindow* child)
     menuStandIns_.clear();
     if (!child)
         return;
-    // A key that a button of the window and a menu title both claim belongs
-    // to the button, as its caption promises: the menu's entry in the bar is
+    // A key that a control of the window and a menu title both claim belongs
+    // to the control, as its caption promises: the menu's entry in the bar is
     // then a stand-in without that mark (reached with F10 or Alt and the
     // arrow keys), so that one press of the key does one thing.
-    const QSet<QChar> taken = buttonKeys(child);
+    const QSet<QChar> taken = controlKeys(child);
     for (QAction* action : child->MenuBarActions()) {
         const QChar key = mnemonicOf(action->text());
         if (key.isNull() || !taken.contains(key)) {

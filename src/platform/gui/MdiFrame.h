@@ -3,8 +3,9 @@
 // the client area (QMdiArea). It tells each child when it becomes active or
 // stops being active, and shows the active child's menus in its menu bar,
 // which keeps its place also while the active child has none. A key that a
-// button of the active child and one of its menu titles both mark goes to
-// the button.
+// control of the active child and one of its menu titles both mark goes to
+// the control. When the active child goes, the topmost one still shown
+// becomes active.
 // The program's main window Form_menu is one; tests of a single window get a
 // bare one made on first use when no main window exists.
 #include <QMainWindow>
@@ -38,6 +39,8 @@ private:
     QMdiSubWindow* Adopt(ChildWindow* child);
     void Release(ChildWindow* child);
     void Hidden(ChildWindow* child);
+    // The topmost shown child other than `leaving` becomes active; none when there is none.
+    void ActivateTopmostShown(ChildWindow* leaving);
     void ShowMenusOf(ChildWindow* child);
     void SubWindowActivated(QMdiSubWindow* sub);
 

@@ -46,7 +46,8 @@ void saveSetting(const char* key, const QString& value)
     SettingsStore::SaveSetting(QStringLiteral("setting"), QString::fromLatin1(key), value);
 }
 
-// The grid's columns: caption, field, width in twips, format.
+// The grid's columns: caption, field, width in twips, format. ST and 上位 leave
+// room for five digits: a long career passes 10,000 strikes.
 struct GridColumn {
     const char16_t* caption;
     const char16_t* field;
@@ -54,14 +55,14 @@ struct GridColumn {
     const char* format;
 };
 const GridColumn Columns[] = {
-    {u"選手名", u"選手名", 1500, ""},
+    {u"選手名", u"選手名", 1320, ""},
     {u"ｹﾞｰﾑ数", u"ゲーム", 600, ""},
     {u"優Ｐ計", u"優Ｐ計", 600, ""},
-    {u"上位", u"上位", 500, "General Number"},
+    {u"上位", u"上位", 560, "General Number"},
     {u"上位率", u"上位率", 780, "Percent"},
     {u"合計点", u"合計点", 720, ""},
     {u"平均点", u"平均点", 720, "Fixed"},
-    {u"ST", u"ST", 500, ""},
+    {u"ST", u"ST", 620, ""},
     {u"ST平均", u"ST平均", 660, "Fixed"},
     {u"スペア", u"スペア", 600, ""},
     {u"ｽﾍﾟｱﾐｽ", u"ｽﾍﾟｱﾐｽ", 640, ""},

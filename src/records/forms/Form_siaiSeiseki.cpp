@@ -21,8 +21,10 @@ struct GridColumn {
     const char16_t* field;
     double width;
 };
+// Widths in twips; together with the record selector and the vertical scroll
+// bar they fit the grid, so that 試合ID is seen without scrolling sideways.
 const GridColumn Columns[] = {
-    {u"選手名", u"選手名", 1400}, {u"試合日", u"試合日", 1100}, {u"Ｇ数", u"Ｇ数", 460},
+    {u"選手名", u"選手名", 1200}, {u"試合日", u"試合日", 1040}, {u"Ｇ数", u"Ｇ数", 460},
     {u"上位計", u"上位計", 660},  {u"得点計", u"得点計", 700},  {u"最高点", u"最高点", 700},
     {u"ST計", u"ST計", 560},      {u"ST/G", u"ST最大", 600},    {u"SP計", u"SP計", 560},
     {u"SP/G", u"SP最大", 600},    {u"試合ID", u"試合ID", 600},

@@ -39,10 +39,13 @@ public:
     {
         return !parent.isValid() && grid_->data_ && grid_->data_->IsOpen() && !grid_->data_->AllRowsLoaded();
     }
+    // Each fetch reads as many rows again as are read already (at least a
+    // screen's worth), so that dragging the scroll bar to the bottom of a long
+    // list reaches its end in a few steps instead of hundreds.
     void fetchMore(const QModelIndex& parent) override
     {
         if (canFetchMore(parent))
-            grid_->data_->LoadMore(FetchRows);
+            grid_->data_->LoadMore(std::max(FetchRows, grid_->data_->LoadedRowCount()));
     }
     void rowChanged(int row)
     {
@@ -468,6 +471,15 @@ void DataGrid::keyPressEvent(QKeyEvent* event)
         data_->CancelUpdate();
         event->accept();
         return;
+    }
+    // Ctrl+End goes to the last row of the whole list, not of the rows read so
+    // far; on a long history reading the rest takes a moment.
+    if (event->key() == Qt::Key_End && (event->modifiers() & Qt::ControlModifier) && data_ && data_->IsOpen()
+        && !data_->AllRowsLoaded()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        while (!data_->AllRowsLoaded() && data_->LoadMore(1 << 20)) {
+        }
+        QApplication::restoreOverrideCursor();
     }
     QTableView::keyPressEvent(event);
 }
