@@ -50,10 +50,38 @@ void Digest::value(const QVariant& v)
         mix(b.constData(), size_t(b.size()));
         return;
     }
-    default: {
-        // Texts, and dates as the text they are stored as.
+    case QMetaType::QDate: {
+        // A date as the text it is stored as (yyyy-MM-dd), written without
+        // the cost of a formatter, which is no part of what is timed.
         tag = 3;
-        const QString s = v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString();
+        const QDate date = v.toDate();
+        if (date.isValid() && date.year() >= 0 && date.year() <= 9999) {
+            char16_t text[10];
+            const int parts[3] = {date.year(), date.month(), date.day()};
+            int at = 0;
+            for (int p = 0; p < 3; ++p) {
+                const int digits = p == 0 ? 4 : 2;
+                for (int i = digits - 1; i >= 0; --i) {
+                    int n = parts[p];
+                    for (int k = 0; k < i; ++k)
+                        n /= 10;
+                    text[at++] = char16_t(u'0' + n % 10);
+                }
+                if (p < 2)
+                    text[at++] = u'-';
+            }
+            mix(&tag, 1);
+            mix(text, sizeof text);
+            return;
+        }
+        const QString s = date.toString(Qt::ISODate);
+        mix(&tag, 1);
+        mix(s.constData(), size_t(s.size()) * sizeof(QChar));
+        return;
+    }
+    default: {
+        tag = 3;
+        const QString s = v.toString();
         mix(&tag, 1);
         mix(s.constData(), size_t(s.size()) * sizeof(QChar));
         return;

@@ -862,6 +862,13 @@ int Recordset::RecordCount() const
         return int(rows_.size());
     // Nothing written since the set opened: its rows are the statement's rows.
     if (!memoryFilters_ && LayerWriteCount() == openedAtWrite_) {
+        // A short set is read to its end, as whoever counts it mostly reads
+        // it next; only a longer one is counted by a statement of its own.
+        constexpr int ReadAhead = 200;
+        if (counted_ < 0 && !memorySort_)
+            known(ReadAhead);
+        if (complete_)
+            return int(rows_.size());
         if (counted_ < 0) {
             SqlStatement count(db_->statements(), QStringLiteral("SELECT Count(*) FROM (%1)").arg(sql_));
             for (qsizetype i = 0; i < parameters_.size(); ++i)
