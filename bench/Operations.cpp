@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 
 using dao::RecordsetType;
@@ -323,7 +324,15 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
     }
 
     // The score book window binds its list to a data control, whose grid shows the first screen:
-    // what the user waits for.
+    // what the user waits for. The control reads a screen and some rows ahead; the reference
+    // reads as many rows as it does.
+    int firstRead = FirstScreen;
+    {
+        auto db = openLayer();
+        DataControl data(nullptr, QStringLiteral("data_score"));
+        data.SetRecordset(db, db->OpenRecordset(ProgramText::scoreBookListing()));
+        firstRead = std::max(FirstScreen, data.LoadedRowCount());
+    }
     for (const Narrowing& n : narrowings) {
         if (n.maxRows < 0 && n.mode == 2)
             continue;
@@ -332,8 +341,8 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
         const QString which = mode == 0 ? QStringLiteral("all matches") : QStringLiteral("one season");
         if (n.maxRows > 0 || (n.maxRows < 0 && mode == 1) || (n.maxRows < 0 && p != 0 && mode == 0))
             ops.push_back({QStringLiteral("score book"), who + QStringLiteral(", ") + which + QStringLiteral(", first screen in its data control"),
-                           [path, p, mode, season, match](int) {
-                               return BareReadAll(BareDb(path), BareText::scoreBookListing(p, mode, season, match), {}, FirstScreen);
+                           [path, p, mode, season, match, firstRead](int) {
+                               return BareReadAll(BareDb(path), BareText::scoreBookListing(p, mode, season, match), {}, firstRead);
                            },
                            [p, mode, season, match](int) {
                                auto db = openLayer();
@@ -344,7 +353,7 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
                                DataControl data(nullptr, QStringLiteral("data_score"));
                                data.SetRecordset(db, query->OpenRecordset());
                                Digest d;
-                               for (int row = 0; row < FirstScreen && data.HasRow(row); ++row) {
+                               for (int row = 0; row < data.LoadedRowCount(); ++row) {
                                    for (int f = 0; f < data.FieldCount(); ++f)
                                        d.value(data.Value(row, f));
                                    d.endRow();

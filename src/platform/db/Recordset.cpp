@@ -326,13 +326,20 @@ QString Recordset::narrowedStatement(const QStringList& conditions, const QStrin
 QString Recordset::bookmarkOf(const Row& row) const
 {
     if (bookmarkKeys_.isEmpty())
-        return QStringLiteral("s%1").arg(row.serial);
-    QString mark = QStringLiteral("k");
+        return QLatin1Char('s') + QString::number(row.serial);
+    QString mark;
+    mark.reserve(1 + 8 * bookmarkKeys_.size());
+    mark += QLatin1Char('k');
     for (int i = 0; i < bookmarkKeys_.size(); ++i) {
         const QVariant v = row.values.value(bookmarkKeys_[i]);
         if (i > 0)
             mark += QLatin1Char('|');
-        mark += isNull(v) ? QStringLiteral("~") : v.toString();
+        if (isNull(v))
+            mark += QLatin1Char('~');
+        else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+            mark += QString::number(v.toLongLong());
+        else
+            mark += v.toString();
     }
     return mark;
 }
@@ -726,6 +733,9 @@ QVariant Recordset::Field(int index) const
 {
     if (index < 0 || index >= visible_.size())
         throw DbError(QStringLiteral("Item not found in this collection: %1").arg(index));
+    // The common case first: a row read in order is current, nothing pending.
+    if (at_ == At::Read && mode_ == EditMode::None && !currentDeleted_ && index_ >= 0 && index_ < rows_.size())
+        return valueAt(rows_[index_], visible_[index]);
     if (mode_ != EditMode::None)
         return buffer_[visible_[index]];
     requireCurrent();
