@@ -126,9 +126,7 @@ TEST_F(JoinRewrite, ChainedJoinsGiveTheRowsAndColumnsOfTheStatementAsWritten)
         QStringList layer = throughTheLayer(statement, &layerColumns);
         EXPECT_EQ(layerColumns, writtenColumns) << s;
         EXPECT_FALSE(layer.isEmpty()) << s;
-        // The order of rows equal in the statement's order is the engine's; the rows are the same.
-        written.sort();
-        layer.sort();
+        // On this club no two rows are equal in any of these orders: the rows come in the same order.
         EXPECT_EQ(layer, written) << s;
     }
 
