@@ -344,6 +344,17 @@ QString Recordset::bookmarkOf(const Row& row) const
     return mark;
 }
 
+// Whether two rows stand for the same base rows (their keys as stored are the same).
+bool Recordset::sameKeys(const Row& a, const Row& b) const
+{
+    if (bookmarkKeys_.isEmpty())
+        return false;
+    for (int column : bookmarkKeys_)
+        if (a.values.raw(column) != b.values.raw(column))
+            return false;
+    return true;
+}
+
 // The keys as stored, one after the other (each stored value says its own length).
 QByteArray Recordset::keyOf(const Row& row) const
 {
@@ -1135,11 +1146,17 @@ bool Recordset::findInSql(const QString& text, int direction, bool fromStart)
             const Row* current = currentRow();
             if (!current)
                 return false;
-            const QByteArray key = keyOf(*current);
-            int here = matchPosition(key);
-            // A row reached by moving may be a match not read yet.
-            while (here < 0 && readMatch(int(matches_.size())))
+            // Mostly the row the last find went to.
+            int here = lastMatch_ >= 0 && lastMatch_ < matches_.size() && sameKeys(*current, matches_[lastMatch_])
+                           ? lastMatch_
+                           : -1;
+            if (here < 0) {
+                const QByteArray key = keyOf(*current);
                 here = matchPosition(key);
+                // A row reached by moving may be a match not read yet.
+                while (here < 0 && readMatch(int(matches_.size())))
+                    here = matchPosition(key);
+            }
             if (here < 0)
                 return false; // the current row is not one the criterion finds: by position
             next = here + direction;

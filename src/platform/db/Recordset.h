@@ -195,6 +195,7 @@ private:
     Row* currentRow();
     QString bookmarkOf(const Row& row) const;
     QByteArray keyOf(const Row& row) const; // the stored keys of its base rows; empty without
+    bool sameKeys(const Row& a, const Row& b) const;
     int indexOfKey(const QByteArray& key) const;
     int indexOfBookmark(const QString& bookmark) const;
     QVariant valueAt(const Row& row, int column) const;
