@@ -1037,9 +1037,9 @@ void Recordset::SetBookmark(const QString& bookmark)
 
 QString Recordset::LastModified() const
 {
-    if (lastModified_.isEmpty())
+    if (!lastModified_)
         throw DbError(QStringLiteral("No record was added or changed yet."));
-    return lastModified_;
+    return bookmarkOf(*lastModified_);
 }
 
 // ---- finding --------------------------------------------------------------
@@ -1423,7 +1423,7 @@ void Recordset::storeEdit()
     current.values = stored;
     if (keyOf(current) != before)
         indexValid_ = false;
-    lastModified_ = bookmarkOf(current);
+    lastModified_ = current;
     ownEdits_ = true;
 }
 
@@ -1486,10 +1486,15 @@ bool Recordset::appendToOneTable()
         statement.engineKey = table->keyColumn == QLatin1String("rowid") || (keyInfo && keyInfo->rowidAlias);
         plan = appendStatements_.insert(mask, statement);
     }
-    SqlStatement insert(db_->statements(), plan->sql);
+    // The statement stays prepared with the set: a night appends hundreds of rows.
+    if (!plan->prepared)
+        plan->prepared = std::make_shared<SqlStatement>(db_->statements(), plan->sql);
+    SqlStatement& insert = *plan->prepared;
+    insert.reset();
     for (qsizetype i = 0; i < plan->columns.size(); ++i)
         insert.bind(int(i + 1), buffer_[plan->columns[i]]);
     insert.step();
+    insert.reset();
     QVariant key = plan->givenKey >= 0 ? buffer_[plan->givenKey] : QVariant();
     if (isNull(key) && plan->engineKey)
         key = QVariant(qlonglong(sqlite3_last_insert_rowid(db_->handle())));
@@ -1506,7 +1511,7 @@ bool Recordset::appendToOneTable()
         appended_.push_back(row);
         moveTo(At::Appended, int(appended_.size()) - 1);
     }
-    lastModified_ = bookmarkOf(row);
+    lastModified_ = row;
     ownAppends_ = true;
     return true;
 }
@@ -1583,7 +1588,7 @@ void Recordset::storeAppend()
         appended_.push_back(row);
         moveTo(At::Appended, int(appended_.size()) - 1);
     }
-    lastModified_ = bookmarkOf(row);
+    lastModified_ = row;
     ownAppends_ = true;
 }
 

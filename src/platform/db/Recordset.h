@@ -281,6 +281,7 @@ private:
         int givenKey = -1;       // the field that gives the key, -1 when the engine numbers it
         bool engineKey = false;  // the key is the row's number given by the engine
         QVector<int> keyColumns; // the fields and hidden keys that hold the key afterwards
+        std::shared_ptr<SqlStatement> prepared;
     };
     QHash<QByteArray, AppendStatement> appendStatements_;
     enum class QuickAppend { Unknown, Yes, No };
@@ -300,7 +301,7 @@ private:
     mutable int index_ = 0;        // Read: index in rows_; Appended: in appended_
     bool currentDeleted_ = false;
     bool noMatch_ = false;
-    QString lastModified_;
+    std::optional<Row> lastModified_; // its bookmark is written when asked for
 
     EditMode mode_ = EditMode::None;
     QVector<QVariant> buffer_;

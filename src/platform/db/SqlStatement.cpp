@@ -8,6 +8,8 @@
 #include <QVector>
 #include <sqlite3.h>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <limits>
 
@@ -125,8 +127,16 @@ void SqlStatement::bind(int index, const QVariant& value)
         break;
     }
     case StorageClass::Date: {
-        const QByteArray iso = value.toDate().toString(Qt::ISODate).toUtf8();
-        rc = sqlite3_bind_text(stmt_, index, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
+        // yyyy-MM-dd, written without a formatter: a night binds one for each game.
+        const QDate d = value.toDate();
+        if (d.isValid() && d.year() >= 0 && d.year() <= 9999) {
+            char iso[11];
+            std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+            rc = sqlite3_bind_text(stmt_, index, iso, 10, SQLITE_TRANSIENT);
+        } else {
+            const QByteArray iso = d.toString(Qt::ISODate).toUtf8();
+            rc = sqlite3_bind_text(stmt_, index, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
+        }
         break;
     }
     case StorageClass::Text: {
