@@ -43,6 +43,52 @@ QVariant decode(const char* p)
     }
 }
 
+// Writes cells already sized (tag, length, value) from `places` on: first each
+// value's place (two or four bytes), then the values. Both ways of packing a
+// row size their cells first and end here. `bytesOf` gives a text's or
+// blob's bytes.
+template <typename Cell, typename BytesOf>
+void writeCells(char* places, bool widePlaces, const Cell* cells, qsizetype count, BytesOf bytesOf)
+{
+    char* out = places + count * (widePlaces ? 4 : 2);
+    for (qsizetype i = 0; i < count; ++i) {
+        const Cell& c = cells[i];
+        const quint32 place = quint32(out - places);
+        if (widePlaces) {
+            std::memcpy(places + i * 4, &place, 4);
+        } else {
+            const quint16 narrow = quint16(place);
+            std::memcpy(places + i * 2, &narrow, 2);
+        }
+        *out++ = c.tag;
+        switch (c.tag) {
+        case Int32: {
+            const qint32 n = qint32(c.integer);
+            std::memcpy(out, &n, 4);
+            break;
+        }
+        case Int64:
+            std::memcpy(out, &c.integer, 8);
+            break;
+        case Real:
+            std::memcpy(out, &c.real, 8);
+            break;
+        case Text:
+        case Blob: {
+            const qint32 n = c.length - 4;
+            std::memcpy(out, &n, 4);
+            if (n > 0)
+                std::memcpy(out + 4, bytesOf(c), size_t(n));
+            break;
+        }
+        default:
+            break;
+        }
+        out += c.length;
+    }
+}
+
+
 }
 
 // Writes the values one after another and notes where each begins; the
@@ -189,43 +235,8 @@ PackedRow PackedRow::fromStatement(sqlite3_stmt* statement)
     row.widePlaces_ = count * 2 + valuesSize > std::numeric_limits<quint16>::max();
     const int width = row.widePlaces_ ? 4 : 2;
     row.data_ = QByteArray(count * width + valuesSize, Qt::Uninitialized);
-    char* places = row.data_.data();
-    char* out = places + count * width;
-    for (int i = 0; i < count; ++i) {
-        const Cell& c = cells[i];
-        const quint32 place = quint32(out - places);
-        if (row.widePlaces_) {
-            std::memcpy(places + i * 4, &place, 4);
-        } else {
-            const quint16 narrow = quint16(place);
-            std::memcpy(places + i * 2, &narrow, 2);
-        }
-        *out++ = c.tag;
-        switch (c.tag) {
-        case Int32: {
-            const qint32 n = qint32(c.integer);
-            std::memcpy(out, &n, 4);
-            break;
-        }
-        case Int64:
-            std::memcpy(out, &c.integer, 8);
-            break;
-        case Real:
-            std::memcpy(out, &c.real, 8);
-            break;
-        case Text:
-        case Blob: {
-            const qint32 n = c.length - 4;
-            std::memcpy(out, &n, 4);
-            if (n > 0)
-                std::memcpy(out + 4, c.bytes, size_t(n));
-            break;
-        }
-        default:
-            break;
-        }
-        out += c.length;
-    }
+    writeCells(row.data_.data(), row.widePlaces_, cells, count,
+               [](const Cell& c) { return static_cast<const char*>(c.bytes); });
     return row;
 }
 
@@ -298,44 +309,8 @@ PackedRow PackedRow::fromValues(const QVector<QVariant>& values)
     row.widePlaces_ = count * 2 + valuesSize > std::numeric_limits<quint16>::max();
     const int width = row.widePlaces_ ? 4 : 2;
     row.data_ = QByteArray(count * width + valuesSize, Qt::Uninitialized);
-    char* places = row.data_.data();
-    char* out = places + count * width;
-    for (qsizetype i = 0; i < count; ++i) {
-        const Cell& c = cells[i];
-        const quint32 place = quint32(out - places);
-        if (row.widePlaces_) {
-            std::memcpy(places + i * 4, &place, 4);
-        } else {
-            const quint16 narrow = quint16(place);
-            std::memcpy(places + i * 2, &narrow, 2);
-        }
-        *out++ = c.tag;
-        switch (c.tag) {
-        case Int32: {
-            const qint32 n = qint32(c.integer);
-            std::memcpy(out, &n, 4);
-            break;
-        }
-        case Int64:
-            std::memcpy(out, &c.integer, 8);
-            break;
-        case Real:
-            std::memcpy(out, &c.real, 8);
-            break;
-        case Text:
-        case Blob: {
-            const qint32 n = c.length - 4;
-            std::memcpy(out, &n, 4);
-            const char* bytes = c.inDate ? c.date : c.bytes.constData();
-            if (n > 0)
-                std::memcpy(out + 4, bytes, size_t(n));
-            break;
-        }
-        default:
-            break;
-        }
-        out += c.length;
-    }
+    writeCells(row.data_.data(), row.widePlaces_, cells.data(), count,
+               [](const Cell& c) { return c.inDate ? c.date : c.bytes.constData(); });
     return row;
 }
 
