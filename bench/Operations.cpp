@@ -135,6 +135,19 @@ QString insertText(const QString& table, const QStringList& columns)
 
 }
 
+namespace {
+QVector<BenchGroupAdder>& registeredGroups()
+{
+    static QVector<BenchGroupAdder> groups;
+    return groups;
+}
+}
+
+BenchGroup::BenchGroup(BenchGroupAdder adder)
+{
+    registeredGroups().push_back(adder);
+}
+
 QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& facts)
 {
     QVector<Operation> ops;
@@ -589,5 +602,7 @@ QVector<Operation> BenchOperations(const QString& path, const HistoryFacts& fact
                    30});
     AddRecordsOperations(ops, path, facts);
     AddScoreBookOperations(ops, path, facts);
+    for (BenchGroupAdder adder : registeredGroups())
+        adder(ops, path, facts);
     return ops;
 }
