@@ -562,6 +562,16 @@ void DataControl::showBound(int onlyRow)
     }
 }
 
+bool DataControl::DropRefusedRowAfterQuestion()
+{
+    const Ui::Answer answer = Ui::MsgBox(QStringLiteral("この行は保存できません。\r\n入力した行を取り消して閉じますか？"),
+                                         {.buttons = Ui::Buttons::YesNo, .defaultButton = 2});
+    if (answer != Ui::Answer::Yes)
+        return false;
+    CancelUpdate();
+    return true;
+}
+
 void DataControl::ReportError(const dao::DbError& error)
 {
     int response = 1;

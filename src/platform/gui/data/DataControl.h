@@ -131,6 +131,10 @@ public:
     // refused (UpdateRecord then throws it and the row stays pending), an
     // empty text lets it be stored.
     void SetRowCheck(std::function<QString()> check) { rowCheck_ = std::move(check); }
+    // After a refused row was said, on closing its window: asks whether to drop
+    // the row (No preselected); Yes drops it and gives true, so that the
+    // window can always be left.
+    bool DropRefusedRowAfterQuestion();
     // Drops the pending change; a new row is dropped and the row current
     // before it becomes current again.
     void CancelUpdate();
