@@ -72,7 +72,7 @@ QString NumberItem(const QVariant& value)
     default: break;
     }
     if (value.isNull())
-        return NumberForms::numberItem(0);
+        return QStringLiteral(" ");
     bool ok = false;
     const double d = value.toString().trimmed().toDouble(&ok);
     return NumberForms::numberItem(ok ? d : 0.0);

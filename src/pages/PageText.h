@@ -25,8 +25,8 @@ QString RightInThree(const QString& digits);
 // A database value as the plain text it is written as: Null gives "",
 // whole numbers their digits, texts themselves.
 QString PlainText(const QVariant& value);
-// A database number as a number item (" 3 "); Null is written as " 0 ", the
-// value the page would compute with.
+// A database number as a number item (" 3 "); Null, which has no number, as
+// one blank.
 QString NumberItem(const QVariant& value);
 
 }

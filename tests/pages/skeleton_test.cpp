@@ -74,7 +74,7 @@ TEST(PageText, FixedWidthPieces)
     EXPECT_EQ(Pages::NumberItem(QVariant(3)), " 3 ");
     EXPECT_EQ(Pages::NumberItem(QVariant(-4)), "-4 ");
     EXPECT_EQ(Pages::NumberItem(QVariant(0.5)), " .5 ");
-    EXPECT_EQ(Pages::NumberItem(QVariant()), " 0 ");
+    EXPECT_EQ(Pages::NumberItem(QVariant()), " ");
     EXPECT_EQ(Pages::PlainText(QVariant()), "");
     EXPECT_EQ(Pages::PlainText(QVariant(qlonglong(160))), "160");
 }
