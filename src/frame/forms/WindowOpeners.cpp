@@ -6,6 +6,8 @@
 #include "entry/forms/form_srs.h"
 #include "evaluation/forms/Form_Data.h"
 #include "frame/forms/Form_Settei.h"
+#include "pages/forms/Form_HTML2.h"
+#include "pages/forms/Form_HTML_ALL.h"
 #include "records/forms/Form_Score.h"
 #include "records/forms/Form_Seiseki.h"
 #include "records/forms/Form_siaiSeiseki.h"
@@ -106,7 +108,8 @@ bool WindowOpeners::OpenScoreSheetPage()
 bool WindowOpeners::OpenScoreCardPage()
 {
     reached("OpenScoreCardPage");
-    return false;
+    Form_HTML_ALL::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenMatchStatistics()
@@ -152,7 +155,8 @@ bool WindowOpeners::OpenTrendGraph()
 bool WindowOpeners::OpenStandingsPage()
 {
     reached("OpenStandingsPage");
-    return false;
+    Form_HTML2::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::ShowRadarChart()
