@@ -52,14 +52,14 @@ float WriterControls::BuildWriterControls(QWidget* window, float top, const Capt
     for (int i = 0; i < 3; ++i) {
         Lbl_jofo[size_t(i)] = control<QLabel>(window, QStringLiteral("Label1(%1)").arg(i));
         Lbl_jofo[size_t(i)]->setText(QString::fromUtf16(labels[i]));
-        Twips::Place(Lbl_jofo[size_t(i)], 120, top + 60 + 420 * i, 1800, 255);
+        Twips::Place(Lbl_jofo[size_t(i)], 0, top + 60 + 420 * i, 2100, 255);
     }
     for (int i = 0; i < 2; ++i) {
         Txt_jofo[size_t(i)] = control<QLineEdit>(window, QStringLiteral("Txt_jofo(%1)").arg(i));
-        Twips::Place(Txt_jofo[size_t(i)], 1980, top + 420 * i, 4500, 330);
+        Twips::Place(Txt_jofo[size_t(i)], 2100, top + 420 * i, 4380, 330);
     }
     Txt_jofo2 = control<QPlainTextEdit>(window, QStringLiteral("Txt_jofo(2)"));
-    Twips::Place(Txt_jofo2, 1980, top + 840, 4500, 900);
+    Twips::Place(Txt_jofo2, 2100, top + 840, 4380, 900);
 
     Frame_file = control<QGroupBox>(window, QStringLiteral("Frame1"));
     Frame_file->setTitle(QStringLiteral("　　ＨＴＭＬ ファイルネーム"));
