@@ -5,6 +5,7 @@
 #include "entry/forms/form_HDCP.h"
 #include "entry/forms/form_srs.h"
 #include "evaluation/forms/Form_Data.h"
+#include "flash/forms/Form_sokuho.h"
 #include "frame/forms/Form_Settei.h"
 #include "records/forms/Form_Score.h"
 #include "records/forms/Form_Seiseki.h"
@@ -119,7 +120,8 @@ bool WindowOpeners::OpenMatchStatistics()
 bool WindowOpeners::OpenFlashReport()
 {
     reached("OpenFlashReport");
-    return false;
+    Form_sokuho::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenPlayerRegistry()
