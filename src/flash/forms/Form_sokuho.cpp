@@ -78,7 +78,7 @@ Form_sokuho::Form_sokuho()
     : ChildForm({.name = QStringLiteral("Form_sokuho"),
                  .caption = QStringLiteral("HTML形式で試合速報を作成します"),
                  .positionPrefix = QStringLiteral("sokuho"),
-                 .clientWidth = 7860,
+                 .clientWidth = 9000,
                  .clientHeight = 4980})
 {
     buildControls();
@@ -109,13 +109,13 @@ void Form_sokuho::buildControls()
     }
     cmd_siaiOK = AddControl<QPushButton>(QStringLiteral("cmd_siaiOK"));
     cmd_siaiOK->setText(QStringLiteral("試合選択ＯＫ"));
-    Twips::Place(cmd_siaiOK, 6000, 450, 1740, 375);
+    Twips::Place(cmd_siaiOK, 7140, 450, 1740, 375);
     connect(cmd_siaiOK, &QPushButton::clicked, this, [this] { cmd_siaiOK_Click(); });
 
     auto* rule = AddControl<QFrame>(QStringLiteral("Line1"));
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
-    Twips::Place(rule, 120, 960, 7620, 30);
+    Twips::Place(rule, 120, 960, 8760, 30);
 
     // The section switches on the left, in the order of the page.
     labelAt(this, QStringLiteral("Label_op"), QStringLiteral("出力項目"), 120, 1080, 1800);
@@ -132,30 +132,30 @@ void Form_sokuho::buildControls()
     // The page texts and the file on the right.
     const char16_t* textLabels[3] = {u"　　ＨＴＭＬ ヘッダ", u"　　ＨＴＭＬ タイトル", u"　　　　説明文"};
     for (int i = 0; i < 3; ++i)
-        labelAt(this, ControlName(QStringLiteral("Label_jofo"), i), QString::fromUtf16(textLabels[i]), 2280,
-                1140 + i * 420, 1800);
+        labelAt(this, ControlName(QStringLiteral("Label_jofo"), i), QString::fromUtf16(textLabels[i]), 2160,
+                1140 + i * 420, 2500);
     for (int i = 0; i < 2; ++i) {
         Txt_jofo[i] = AddControl<QLineEdit>(QStringLiteral("Txt_jofo"), i);
-        Twips::Place(Txt_jofo[i], 4080, 1080 + i * 420, 3660, 330);
+        Twips::Place(Txt_jofo[i], 4680, 1080 + i * 420, 4200, 330);
     }
     Txt_mes = AddControl<QPlainTextEdit>(QStringLiteral("Txt_jofo"), 2);
     Txt_mes->setTabChangesFocus(true);
-    Twips::Place(Txt_mes, 4080, 1920, 3660, 1140);
+    Twips::Place(Txt_mes, 4680, 1920, 4200, 1140);
     Chk_mes = AddControl<QCheckBox>(QStringLiteral("Chk_mes"));
     Chk_mes->setText(QStringLiteral("前回と同じ"));
     Twips::Place(Chk_mes, 2640, 2340, 1380, 285);
     connect(Chk_mes, &QCheckBox::clicked, this, [this] { Chk_mes_Click(); });
 
-    labelAt(this, QStringLiteral("Label_file"), QStringLiteral("　　ＨＴＭＬ ファイルネーム"), 2280, 3240, 1800);
+    labelAt(this, QStringLiteral("Label_file"), QStringLiteral("　　ＨＴＭＬ ファイルネーム"), 2160, 3240, 2500);
     Txt_file = AddControl<QLineEdit>(QStringLiteral("Txt_file"));
-    Twips::Place(Txt_file, 4080, 3180, 3660, 330);
+    Twips::Place(Txt_file, 4680, 3180, 4200, 330);
     cmd_filename = AddControl<QPushButton>(QStringLiteral("cmd_filename"));
     cmd_filename->setText(QStringLiteral("HTMLファイル　場所と名前の指定"));
-    Twips::Place(cmd_filename, 4080, 3600, 2400, 375);
+    Twips::Place(cmd_filename, 4680, 3600, 2760, 375);
     connect(cmd_filename, &QPushButton::clicked, this, [this] { cmd_filename_Click(); });
     cmd_mae_file = AddControl<QPushButton>(QStringLiteral("cmd_mae_file"));
     cmd_mae_file->setText(QStringLiteral("前回のファイル"));
-    Twips::Place(cmd_mae_file, 6540, 3600, 1200, 375);
+    Twips::Place(cmd_mae_file, 7500, 3600, 1380, 375);
     connect(cmd_mae_file, &QPushButton::clicked, this, [this] { cmd_mae_file_Click(); });
 
     // The buttons along the bottom.
@@ -165,14 +165,14 @@ void Form_sokuho::buildControls()
     connect(Cmd_color, &QPushButton::clicked, this, [this] { Cmd_color_Click(); });
     Cmd_End = AddControl<QPushButton>(QStringLiteral("Cmd_End"));
     Cmd_End->setText(QStringLiteral("取消・戻る (&C)"));
-    Twips::Place(Cmd_End, 1740, 4320, 1800, 450);
+    Twips::Place(Cmd_End, 1740, 4320, 1900, 450);
     connect(Cmd_End, &QPushButton::clicked, this, [this] { Cmd_End_Click(); });
     Chk_open = AddControl<QCheckBox>(QStringLiteral("Chk_open"));
     Chk_open->setText(QStringLiteral("すぐ表示"));
-    Twips::Place(Chk_open, 4080, 4400, 1200, 285);
+    Twips::Place(Chk_open, 4680, 4400, 1200, 285);
     Cmd_OK = AddControl<QPushButton>(QStringLiteral("Cmd_OK"));
     Cmd_OK->setText(QStringLiteral("Ｏ　Ｋ (&Save)"));
-    Twips::Place(Cmd_OK, 5520, 4320, 2220, 450);
+    Twips::Place(Cmd_OK, 6660, 4320, 2220, 450);
     connect(Cmd_OK, &QPushButton::clicked, this, [this] { Cmd_OK_Click(); });
 }
 
