@@ -33,8 +33,8 @@ struct FlashGame {
 
 namespace FlashGames {
 
-// The statement of the night's games, the match ID written as a number.
-QString Statement(int32_t matchId);
+// The statement of the night's games; the match ID is its one parameter.
+extern const QString Statement;
 // The rows of that statement, in its order.
 QVector<FlashGame> Read(dao::Database& db, int32_t matchId);
 

@@ -18,16 +18,11 @@ namespace FlashNames {
 
 // "news<season>_<match>.htm".
 QString PageFileName(const FlashNight& night);
-// The page in the program folder, with one separator between the folder and
-// the name also when the folder is a drive root.
-QString DefaultPagePath(const QString& programFolder, const FlashNight& night);
 // The night result file "SD-<season>-<match>.txt" in the program folder.
-QString ResultFilePath(const QString& programFolder, const FlashNight& night);
+QString ResultFilePath(const FlashNight& night);
 // The page's default title "News<season>-<match>".
 QString DefaultTitle(const FlashNight& night);
 // The page's default heading "第<season>シーズン　第<match>試合のニュースです。".
 QString DefaultHeading(const FlashNight& night);
-// The save dialog's filter.
-extern const QString PageFilter;
 
 }

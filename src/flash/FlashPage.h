@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -32,9 +33,13 @@ struct Request {
 };
 
 // Writes the page. The page file is replaced only once it is written
-// complete: after any failure (a path that cannot be written, a missing
-// result file, a database or statement that fails, a night without games
-// for the score sheet) the previous page stays as it was and false is given.
+// complete: after any failure (a path that cannot be written, a colour
+// setting that is no number, a missing result file, a database or statement
+// that fails, a night without games for the score sheet) the previous page
+// stays as it was and false is given.
 bool Write(const Request& request);
+
+// The lines of the page; throws dao::DbError or Pages::PageWriteError.
+QStringList Lines(const Request& request);
 
 }

@@ -1,7 +1,6 @@
 #include "flash/FlashStatistics.h"
 
-#include "platform/db/Database.h"
-#include "platform/text/NumberForms.h"
+#include "flash/FlashQuery.h"
 
 #include <QVariant>
 
@@ -42,44 +41,51 @@ double rounded(qint64 numerator, qint64 divisor, double scale, double unit)
 
 } // namespace
 
-QString FlashStatistics::Statement(Table table, const FlashNight& night)
+QString FlashStatistics::Statement(Table table)
 {
     switch (table) {
     case Table::Match:
         return QStringLiteral("SELECT DISTINCTROW  First(選手.選手名) AS 選手名, ") + Columns
-            + QStringLiteral("(((試合.試合ID) Between ") + NumberForms::plain(night.matchId) + QStringLiteral(" And ")
-            + NumberForms::plain(night.matchId) + QStringLiteral(" )) GROUP BY データ項目.選手ID") + Order;
+            + QStringLiteral("(((試合.試合ID) Between ? And ? )) GROUP BY データ項目.選手ID") + Order;
     case Table::Season:
-        return QStringLiteral("SELECT DISTINCTROW 選手.選手名, ") + Columns + QStringLiteral("(((試合.シーズンID)=")
-            + NumberForms::plain(night.seasonId) + QStringLiteral(") AND ((試合.試合)<=")
-            + NumberForms::plain(night.matchNo) + QStringLiteral(")) GROUP BY 選手.選手名") + Order;
+        return QStringLiteral("SELECT DISTINCTROW 選手.選手名, ") + Columns
+            + QStringLiteral("(((試合.シーズンID)=?) AND ((試合.試合)<=?)) GROUP BY 選手.選手名") + Order;
     case Table::Career:
         return QStringLiteral("SELECT DISTINCTROW  First(選手.選手名) AS 選手名, ") + Columns
-            + QStringLiteral("(((試合.試合ID) Between 1 And ") + NumberForms::plain(night.matchId)
-            + QStringLiteral(" )) GROUP BY データ項目.選手ID") + Order;
+            + QStringLiteral("(((試合.試合ID) Between 1 And ? )) GROUP BY データ項目.選手ID") + Order;
     }
     return QString();
 }
 
+QVector<QVariant> FlashStatistics::Parameters(Table table, const FlashNight& night)
+{
+    switch (table) {
+    case Table::Match: return {QVariant(night.matchId), QVariant(night.matchId)};
+    case Table::Season: return {QVariant(night.seasonId), QVariant(night.matchNo)};
+    case Table::Career: return {QVariant(night.matchId)};
+    }
+    return {};
+}
+
 QVector<FlashStatistics::PlayerRow> FlashStatistics::Read(dao::Database& db, Table table, const FlashNight& night)
 {
-    auto rows = db.OpenRecordset(Statement(table, night), dao::RecordsetType::Snapshot);
+    FlashQuery rows(db, Statement(table), Parameters(table, night));
     QVector<PlayerRow> result;
-    for (; !rows->AtEOF(); rows->MoveNext()) {
+    while (rows.Next()) {
         PlayerRow r;
-        const QVariant name = rows->Field(0);
+        const QVariant name = rows.Value(0);
         r.name = name.isNull() ? QString() : name.toString();
-        r.games = whole(rows->Field(1));
-        r.points = whole(rows->Field(2));
-        r.upper = whole(rows->Field(3));
-        r.upperRate = real(rows->Field(4));
-        r.total = whole(rows->Field(5));
-        r.average = real(rows->Field(6));
-        r.strikes = whole(rows->Field(7));
-        r.strikeAverage = real(rows->Field(8));
-        r.spares = whole(rows->Field(9));
-        r.spareMisses = whole(rows->Field(10));
-        r.spareRate = real(rows->Field(11));
+        r.games = whole(rows.Value(1));
+        r.points = whole(rows.Value(2));
+        r.upper = whole(rows.Value(3));
+        r.upperRate = real(rows.Value(4));
+        r.total = whole(rows.Value(5));
+        r.average = real(rows.Value(6));
+        r.strikes = whole(rows.Value(7));
+        r.strikeAverage = real(rows.Value(8));
+        r.spares = whole(rows.Value(9));
+        r.spareMisses = whole(rows.Value(10));
+        r.spareRate = real(rows.Value(11));
         result.push_back(r);
     }
     return result;

@@ -15,6 +15,7 @@
 #include "flash/FlashNight.h"
 
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 #include <cstdint>
@@ -27,8 +28,9 @@ namespace FlashStatistics {
 
 enum class Table { Match, Season, Career };
 
-// The statement of a table for the night; the night's numbers are written as numbers.
-QString Statement(Table table, const FlashNight& night);
+// The statement of a table; the night's numbers are its parameters.
+QString Statement(Table table);
+QVector<QVariant> Parameters(Table table, const FlashNight& night);
 
 struct PlayerRow {
     QString name; // empty for a game whose player has no row in 選手

@@ -1,6 +1,6 @@
 #include "flash/ResultRows.h"
 
-#include "evaluation/ResultFile.h"
+#include "pages/PageText.h"
 
 const QString ResultRows::RankingsHeading = QStringLiteral("順位 得点 競技点 優Ｐ 選手名");
 
@@ -10,24 +10,20 @@ const QString ItemStart = QStringLiteral("<BR>\u3000");
 
 } // namespace
 
-QString ResultRows::Rankings(const QStringList& items)
+QString ResultRows::Rankings(const Pages::NightResultItems& items)
 {
     QString row;
-    for (const QString& item : items) {
-        if (item == ResultFile::RecordsSeparator)
-            break;
-        row += ItemStart + (item.startsWith(QStringLiteral("順位")) ? RankingsHeading : item);
-    }
+    for (const QString& item : items.placings)
+        row += ItemStart + (item.startsWith(QStringLiteral("順位")) ? RankingsHeading : Pages::EscapeHtml(item));
     return row;
 }
 
-QString ResultRows::Records(const QStringList& items)
+QString ResultRows::Records(const Pages::NightResultItems& items)
 {
-    QString row = ResultFile::RecordsSeparator;
-    const qsizetype separator = items.indexOf(ResultFile::RecordsSeparator);
-    if (separator < 0)
-        return row;
-    for (qsizetype i = separator + 1; i < items.size(); ++i)
-        row += ItemStart + items[i];
-    return row;
+    return Pages::RecordsText(items, ItemStart);
+}
+
+bool ResultRows::HoldsItems(const Pages::NightResultItems& items)
+{
+    return items.hasSeparator || !items.placings.isEmpty() || !items.records.isEmpty();
 }

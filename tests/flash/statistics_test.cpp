@@ -107,7 +107,7 @@ TEST_F(FlashStatisticsRows, EachTableCoversItsOwnRange)
          {4, 1, 1, 2, 2, 1, 1}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(FlashStatistics::Statement(c.table, c.night).toStdString());
+        SCOPED_TRACE(FlashStatistics::Statement(c.table).toStdString());
         const QVector<PlayerRow> rows = FlashStatistics::Read(*db(), c.table, c.night);
         EXPECT_EQ(names(rows), c.names);
         QList<qint64> games;
@@ -143,17 +143,29 @@ TEST_F(FlashStatisticsRows, APlayerWithoutSpareChancesHasTheRateZero)
     EXPECT_DOUBLE_EQ(rows[0].strikeAverage, 5.0);
 }
 
-TEST(FlashStatements, TheNightEntersAsNumbers)
+TEST(FlashStatements, TheNightIsBoundAsNumbers)
 {
+    using Table = FlashStatistics::Table;
     const FlashNight night{40, 3, 7};
-    const QString match = FlashStatistics::Statement(Table::Match, night);
-    EXPECT_TRUE(match.startsWith(QStringLiteral("SELECT DISTINCTROW  First(選手.選手名) AS 選手名, ")));
-    EXPECT_TRUE(match.contains(QStringLiteral("WHERE (((試合.試合ID) Between 40 And 40 )) GROUP BY データ項目.選手ID ORDER BY")));
-    const QString season = FlashStatistics::Statement(Table::Season, night);
-    EXPECT_TRUE(season.startsWith(QStringLiteral("SELECT DISTINCTROW 選手.選手名, ")));
-    EXPECT_TRUE(season.contains(QStringLiteral("WHERE (((試合.シーズンID)=3) AND ((試合.試合)<=7)) GROUP BY 選手.選手名")));
-    const QString career = FlashStatistics::Statement(Table::Career, night);
-    EXPECT_TRUE(career.contains(QStringLiteral("WHERE (((試合.試合ID) Between 1 And 40 )) GROUP BY データ項目.選手ID")));
-    for (const QString& s : {match, season, career})
+    struct Case {
+        Table table;
+        const char16_t* start;
+        const char16_t* range;
+        QVector<QVariant> parameters;
+    } cases[] = {
+        {Table::Match, u"SELECT DISTINCTROW  First(選手.選手名) AS 選手名, ",
+         u"WHERE (((試合.試合ID) Between ? And ? )) GROUP BY データ項目.選手ID ORDER BY", {40, 40}},
+        {Table::Season, u"SELECT DISTINCTROW 選手.選手名, ",
+         u"WHERE (((試合.シーズンID)=?) AND ((試合.試合)<=?)) GROUP BY 選手.選手名 ORDER BY", {3, 7}},
+        {Table::Career, u"SELECT DISTINCTROW  First(選手.選手名) AS 選手名, ",
+         u"WHERE (((試合.試合ID) Between 1 And ? )) GROUP BY データ項目.選手ID ORDER BY", {40}},
+    };
+    for (const Case& c : cases) {
+        const QString s = FlashStatistics::Statement(c.table);
+        SCOPED_TRACE(s.toStdString());
+        EXPECT_TRUE(s.startsWith(QString::fromUtf16(c.start)));
+        EXPECT_TRUE(s.contains(QString::fromUtf16(c.range)));
         EXPECT_TRUE(s.endsWith(QStringLiteral(" ORDER BY Sum(データ項目.優Ｐ) DESC , Avg(データ項目.S10) DESC;")));
+        EXPECT_EQ(FlashStatistics::Parameters(c.table, night), c.parameters);
+    }
 }

@@ -53,14 +53,11 @@ TEST_F(StoredNights, ComeByMatchIdWithTheirSeasonAndNumber)
     EXPECT_EQ(nights, expected);
 }
 
-TEST(FlashNames, AreMadeFromTheNightsNumbers)
+TEST_F(StoredNights, NamesAreMadeFromTheNightsNumbers)
 {
     const FlashNight night{40, 3, 12};
     EXPECT_EQ(FlashNames::PageFileName(night), QStringLiteral("news3_12.htm"));
     EXPECT_EQ(FlashNames::DefaultTitle(night), QStringLiteral("News3-12"));
     EXPECT_EQ(FlashNames::DefaultHeading(night), QStringLiteral("第3シーズン　第12試合のニュースです。"));
-    // One separator between the folder and the name, also at a drive root.
-    EXPECT_EQ(FlashNames::DefaultPagePath(QStringLiteral("C:\\"), night), QStringLiteral("C:\\news3_12.htm"));
-    EXPECT_EQ(FlashNames::DefaultPagePath(QStringLiteral("/srv/club"), night), QStringLiteral("/srv/club/news3_12.htm"));
-    EXPECT_EQ(FlashNames::ResultFilePath(QStringLiteral("/srv/club/"), night), QStringLiteral("/srv/club/SD-3-12.txt"));
+    EXPECT_EQ(FlashNames::ResultFilePath(night), folder_->file(QStringLiteral("SD-3-12.txt")));
 }

@@ -2,10 +2,12 @@
 
 #include "flash/FlashPage.h"
 #include "flash/MatchStepping.h"
+#include "flash/ResultRows.h"
 #include "frame/forms/Form_Wait.h"
+#include "pages/NightResultFile.h"
+#include "pages/PageSkeleton.h"
 #include "platform/ProgramFolder.h"
 #include "platform/db/Database.h"
-#include "platform/files/TextFile.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/text/NumberForms.h"
 #include "platform/text/Numbers.h"
@@ -23,8 +25,8 @@
 namespace {
 
 const QString DatabaseFile = QStringLiteral("skorvik.mdb");
-const QString Section = QStringLiteral("setting");
-const QString BrowserOpenKey = QStringLiteral("br_open");
+const QString& Section = Pages::SettingSection;
+const QString& BrowserOpenKey = Pages::OpenAfterWritingKey;
 const QString MessageKey = QStringLiteral("sokuho_mes");
 const QString FileKey = QStringLiteral("sokuho_filename");
 
@@ -53,15 +55,11 @@ QLabel* labelAt(QWidget* parent, const QString& name, const QString& caption, do
     return label;
 }
 
-// Whether the night result file holds at least one item.
+// Whether the night result file can be read and holds at least one item.
 bool resultFileHoldsItems(const QString& path)
 {
-    TextFile file;
-    if (!file.open(path, TextFile::Mode::Input))
-        return false;
-    const bool any = file.readItem().has_value();
-    file.close();
-    return any;
+    const std::optional<Pages::NightResultItems> items = Pages::ReadNightResultFile(path);
+    return items && ResultRows::HoldsItems(*items);
 }
 
 } // namespace
@@ -275,8 +273,7 @@ void Form_sokuho::cmd_siaiOK_Click()
         Ui::MsgBox(NoMatchesMessage);
         return;
     }
-    const QString folder = ProgramFolder::path();
-    if (!resultFileHoldsItems(FlashNames::ResultFilePath(folder, *night))) {
+    if (!resultFileHoldsItems(FlashNames::ResultFilePath(*night))) {
         Ui::MsgBox(NoResultFileMessage, {.icon = Ui::Icon::Exclamation});
         // The user's choice of the two sections is kept; confirming again on
         // a night without its file must not store the forced blanks.
@@ -291,11 +288,11 @@ void Form_sokuho::cmd_siaiOK_Click()
     }
     confirmed_ = *night;
     setWritingEnabled(true);
-    const QString path = FlashNames::DefaultPagePath(folder, *night);
+    const QString path = Pages::DefaultPagePath(FlashNames::PageFileName(*night));
     Txt_file->setText(path);
-    dialog_.InitDir = folder;
+    dialog_.InitDir = ProgramFolder::path();
     dialog_.FileName = path;
-    dialog_.Filter = FlashNames::PageFilter;
+    dialog_.Filter = Pages::PageFileFilter;
     Txt_jofo[0]->setText(FlashNames::DefaultTitle(*night));
     Txt_jofo[1]->setText(FlashNames::DefaultHeading(*night));
 }
@@ -334,7 +331,7 @@ void Form_sokuho::Cmd_OK_Click()
     request.description = Description();
     for (int i = 0; i < 7; ++i)
         request.sections[i] = Chk_op[i]->isChecked();
-    request.resultFile = FlashNames::ResultFilePath(ProgramFolder::path(), *confirmed_);
+    request.resultFile = FlashNames::ResultFilePath(*confirmed_);
     request.database = DatabaseFile;
     request.writtenAt = QDateTime::currentDateTime();
 
