@@ -179,8 +179,8 @@ void FlashSections::StatisticsTable(QStringList& page, FlashStatistics::Table ta
                                     const QVector<FlashStatistics::PlayerRow>& rows, const Colours& c)
 {
     const TableTexts texts = textsOf(table);
-    heading(page, c, texts.heading);
-    page << QStringLiteral("<center><Table border>") << QStringLiteral("<TR ALIGN=center bgcolor=#c0c0c0>");
+    page << QStringLiteral("<CENTER><H2><font color=") + c.allFore + QLatin1Char('>') << texts.heading
+         << QStringLiteral("</font></H2></Center>") << QStringLiteral("<center><Table border>") << QStringLiteral("<TR ALIGN=center bgcolor=#c0c0c0>");
     for (const char16_t* caption : {u"　選手名　 ", u"ゲーム", u"優Ｐ計", u"上位", u"上位率", u"合計点", u"平均点",
                                     u"ＳＴ", u"ST平均", u"ＳＰ", u"ミス", u"スペア率"})
         page << QStringLiteral("<TD>") + QString::fromUtf16(caption) + QStringLiteral("</TD>");
