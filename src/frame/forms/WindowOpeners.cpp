@@ -7,9 +7,12 @@
 #include "evaluation/forms/Form_Data.h"
 #include "flash/forms/Form_sokuho.h"
 #include "frame/forms/Form_Settei.h"
+#include "records/forms/Form_Kojin.h"
 #include "records/forms/Form_Score.h"
 #include "records/forms/Form_Seiseki.h"
 #include "records/forms/Form_siaiSeiseki.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -67,15 +70,20 @@ bool WindowOpeners::OpenStandings()
 bool WindowOpeners::OpenPlayerRecords()
 {
     reached("OpenPlayerRecords");
-    return false;
+    Form_Kojin::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenPlayerRecordsOn(int16_t playerId, const QString& slotName)
 {
     reached("OpenPlayerRecordsOn");
-    (void)playerId;
-    (void)slotName;
-    return false;
+    Form_Kojin& records = Form_Kojin::instance();
+    records.Show();
+    QApplication::processEvents();
+    // The player's row is found by his ID; without a row only the window shows.
+    const bool placed = records.ShowPlayer(playerId, slotName);
+    records.Show();
+    return placed;
 }
 
 bool WindowOpeners::OpenNightEvaluation()
@@ -148,6 +156,19 @@ bool WindowOpeners::OpenHandicapRegistry()
 bool WindowOpeners::OpenTrendGraph()
 {
     reached("OpenTrendGraph");
+    return false;
+}
+
+bool WindowOpeners::OpenTrendGraphOn(const QString& playerLabel)
+{
+    reached("OpenTrendGraphOn");
+    (void)playerLabel;
+    return false;
+}
+
+bool WindowOpeners::OpenPlayerPage()
+{
+    reached("OpenPlayerPage");
     return false;
 }
 
