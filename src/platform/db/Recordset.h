@@ -226,6 +226,7 @@ private:
     void storeAppend();
     bool appendToOneTable();               // the quick way for a set of one table's columns
     bool isLookupTable(const QString& table) const;
+    bool givesOwnKey(const QString& table) const; // the pending edit gives the table's key by a field of its own
     QStringList ownTables() const;
 
     std::shared_ptr<Database> db_;
