@@ -1,5 +1,6 @@
 #include "entry/forms/Form_Player.h"
 
+#include "entry/NightLimits.h"
 #include "entry/PlayerRegistration.h"
 #include "entry/forms/RisingScrollBar.h"
 #include "entry/forms/ScoreEntryLink.h"
@@ -319,6 +320,11 @@ void Form_Player::Pct_ADD_Click()
         Pct_can_Click();
         return;
     }
+    if (const std::optional<QString> refusal = NightLimits::PlacingRefusal()) {
+        Ui::Beep();
+        Ui::MsgBox(*refusal);
+        return;
+    }
     std::optional<int16_t> handicap;
     try {
         auto db = dao::Database::Open(DatabaseFile);
@@ -450,6 +456,11 @@ void Form_Player::Cmd_newPlayer_Click()
             return;
         }
         setCurrent(next, true);
+    }
+    if (const std::optional<QString> full = NightLimits::PlacingRefusal()) {
+        Ui::Beep();
+        Ui::MsgBox(*full);
+        return;
     }
     int64_t newId = 0;
     try {

@@ -5,6 +5,7 @@
 #include "entry/forms/Form_Player.h"
 #include "entry/forms/InputCheck.h"
 #include "entry/forms/form_main.h"
+#include "entry/NightLimits.h"
 #include "entry/nightfiles/NightFile.h"
 #include "entry/nightfiles/NightImport.h"
 #include "frame/forms/Form_Wait.h"
@@ -139,6 +140,12 @@ bool form_main::importFile(const QString& path)
     if (!night || !NightImport::Fits(*night)) {
         Ui::Beep();
         Ui::MsgBox(QStringLiteral("この名前で保存されたファイルはデータファイルではありません"));
+        return false;
+    }
+    // A night that would grow past what the evaluation counts is refused whole.
+    if (const std::optional<QString> refusal = NightLimits::ImportRefusal(*night)) {
+        Ui::Beep();
+        Ui::MsgBox(*refusal);
         return false;
     }
     // The players are matched and registered in one transaction: a failure
