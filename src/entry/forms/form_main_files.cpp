@@ -8,6 +8,7 @@
 #include "entry/NightLimits.h"
 #include "entry/nightfiles/NightFile.h"
 #include "entry/nightfiles/NightImport.h"
+#include "entry/nightfiles/StoredNightCheck.h"
 #include "frame/forms/Form_Wait.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -147,6 +148,26 @@ bool form_main::importFile(const QString& path)
         Ui::Beep();
         Ui::MsgBox(*refusal);
         return false;
+    }
+    // A backup of a date whose night is stored may be that night's: read in,
+    // its games would be stored twice. Asked, No preselected.
+    if (StoredNightCheck::IsBackupFile(path)) {
+        if (const std::optional<QDate> date = StoredNightCheck::DateOf(*night)) {
+            bool stored = false;
+            try {
+                auto db = dao::Database::Open(QStringLiteral("skorvik.mdb"));
+                stored = StoredNightCheck::NightOfDateStored(*db, *date);
+            } catch (const dao::DbError& e) {
+                Ui::Beep();
+                DataControl::ReportDatabaseFailure(e);
+                return false;
+            }
+            if (stored
+                && Ui::MsgBox(StoredNightCheck::StoredNightQuestion(path, *date),
+                              {.buttons = Ui::Buttons::YesNo, .icon = Ui::Icon::Exclamation, .defaultButton = 2})
+                       != Ui::Answer::Yes)
+                return false;
+        }
     }
     // The players are matched and registered in one transaction: a failure
     // leaves the player table as it was.
