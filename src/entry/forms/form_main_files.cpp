@@ -182,12 +182,16 @@ bool form_main::importFile(const QString& path)
         auto db = dao::Database::Open(QStringLiteral("skorvik.mdb"));
         db->BeginTrans();
         try {
-            reconciled = NightImport::Reconcile(*db, *night, SeasonID, dialogue);
+            reconciled = NightImport::Reconcile(*db, *night, SeasonID, dialogue, StoredNightCheck::IsBackupFile(path));
             db->CommitTrans();
-        } catch (const dao::DbError&) {
+        } catch (...) {
             db->Rollback();
             throw;
         }
+    } catch (const NightImport::NameRefused& refused) {
+        Ui::Beep();
+        Ui::MsgBox(refused.message);
+        return false;
     } catch (const dao::DbError& e) {
         Ui::Beep();
         DataControl::ReportDatabaseFailure(e);
