@@ -1,7 +1,8 @@
 # Two commands for a fresh Debian machine: `make run` and `make test`.
 BUILD ?= build
 PACKAGES = cmake g++ make pkg-config qt6-base-dev libgl-dev libsqlite3-dev \
-           fonts-ipafont-gothic qt6-translations-l10n googletest libgtest-dev
+           fonts-ipafont-gothic qt6-translations-l10n googletest libgtest-dev \
+           chromium
 JOBS ?= $(shell nproc)
 
 .PHONY: run test deps build bench
