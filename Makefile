@@ -2,7 +2,7 @@
 BUILD ?= build
 PACKAGES = cmake g++ make pkg-config qt6-base-dev libgl-dev libsqlite3-dev \
            fonts-ipafont-gothic qt6-translations-l10n googletest libgtest-dev \
-           libcups2-dev
+           libcups2-dev chromium
 JOBS ?= $(shell nproc)
 
 .PHONY: run test deps build bench

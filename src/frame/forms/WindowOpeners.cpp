@@ -8,6 +8,8 @@
 #include "flash/forms/Form_sokuho.h"
 #include "frame/forms/Form_Settei.h"
 #include "records/forms/Form_Kojin.h"
+#include "pages/forms/Form_HTML.h"
+#include "pages/forms/Form_file.h"
 #include "records/forms/Form_Score.h"
 #include "records/forms/Form_Seiseki.h"
 #include "records/forms/Form_siaiSeiseki.h"
@@ -103,13 +105,15 @@ bool WindowOpeners::OpenScoreBook()
 bool WindowOpeners::OpenScoreBookText()
 {
     reached("OpenScoreBookText");
-    return false;
+    Form_file::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenScoreSheetPage()
 {
     reached("OpenScoreSheetPage");
-    return false;
+    Form_HTML::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenScoreCardPage()
