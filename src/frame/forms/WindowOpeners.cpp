@@ -10,6 +10,8 @@
 #include "records/forms/Form_Kojin.h"
 #include "pages/forms/Form_HTML.h"
 #include "pages/forms/Form_file.h"
+#include "pages/forms/Form_HTML2.h"
+#include "pages/forms/Form_HTML_ALL.h"
 #include "records/forms/Form_Score.h"
 #include "records/forms/Form_Seiseki.h"
 #include "records/forms/Form_siaiSeiseki.h"
@@ -119,7 +121,8 @@ bool WindowOpeners::OpenScoreSheetPage()
 bool WindowOpeners::OpenScoreCardPage()
 {
     reached("OpenScoreCardPage");
-    return false;
+    Form_HTML_ALL::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenMatchStatistics()
@@ -179,7 +182,8 @@ bool WindowOpeners::OpenPlayerPage()
 bool WindowOpeners::OpenStandingsPage()
 {
     reached("OpenStandingsPage");
-    return false;
+    Form_HTML2::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::ShowRadarChart()
