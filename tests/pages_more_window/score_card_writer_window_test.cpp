@@ -52,15 +52,15 @@ TEST_F(ScoreCardWriterWindow, CurrentGameOfTheScoreBook)
     Form_HTML_ALL& w = writer(b);
     EXPECT_EQ(CardPageCaller, QStringLiteral("Form_Score no Hyoji Score"));
     EXPECT_EQ(w.Caption(), Form_HTML_ALL::CallerCaption);
-    EXPECT_EQ(w.Txt_jofo[0]->text(), QStringLiteral("Personal Score"));
-    EXPECT_EQ(w.Txt_jofo[1]->text(), QStringLiteral("スコアカード"));
-    EXPECT_EQ(w.Txt_file->text(), file(QStringLiteral("p_score.htm")));
+    EXPECT_EQ(w.page.Txt_jofo0->text(), QStringLiteral("Personal Score"));
+    EXPECT_EQ(w.page.Txt_jofo1->text(), QStringLiteral("スコアカード"));
+    EXPECT_EQ(w.page.Txt_file->text(), file(QStringLiteral("p_score.htm")));
     EXPECT_TRUE(w.Opt_ALL[1]->isChecked());
     ExpectControlsInside(w);
     GrabWindow(w, QStringLiteral("Form_HTML_ALL.png"));
     // Whatever the hand-off counted, this mode writes one card.
     CardPageCount = 5;
-    w.Cmd_OK->click();
+    w.page.Cmd_OK->click();
     settle();
     ExpectGolden(file(QStringLiteral("p_score.htm")), QStringLiteral("cards_book_current.htm"), true);
     EXPECT_FALSE(Form_HTML_ALL::isLoaded());
@@ -78,8 +78,8 @@ TEST_F(ScoreCardWriterWindow, EveryGameOfAScrolledList)
     ASSERT_TRUE(b.DBG_Score->ClickLine(2));
     Form_HTML_ALL& w = writer(b);
     w.Opt_ALL[0]->setChecked(true);
-    w.Txt_jofo2->setPlainText(QStringLiteral("山田選手の全ゲーム"));
-    w.Cmd_OK->click();
+    w.page.Txt_jofo2->setPlainText(QStringLiteral("山田選手の全ゲーム"));
+    w.page.Cmd_OK->click();
     settle();
     ExpectGolden(file(QStringLiteral("p_score.htm")), QStringLiteral("cards_book_all.htm"), true);
     EXPECT_EQ(b.data_score->CurrentRow(), 2);
@@ -99,7 +99,7 @@ TEST_F(ScoreCardWriterWindow, ShrunkListCountedWhenWritten)
     db()->Execute(QStringLiteral("DELETE FROM データ項目 WHERE ID IN (2, 5)"));
     db()->Execute(QStringLiteral("DELETE FROM マーク WHERE ID IN (2, 5)"));
     w.Opt_ALL[0]->setChecked(true);
-    w.Cmd_OK->click();
+    w.page.Cmd_OK->click();
     settle();
     const QString page = Cp932::decode(FileBytes(file(QStringLiteral("p_score.htm"))));
     EXPECT_EQ(page.count(QStringLiteral("<TABLE border= 1 >")), 6);
@@ -112,9 +112,9 @@ TEST_F(ScoreCardWriterWindow, FailureKeepsTheWindow)
 {
     Form_Score& b = book(0);
     Form_HTML_ALL& w = writer(b);
-    w.Txt_file->setText(file(QStringLiteral("none/p_score.htm")));
+    w.page.Txt_file->setText(file(QStringLiteral("none/p_score.htm")));
     UiScript::AnswerMsgBox(Ui::Answer::Ok);
-    w.Cmd_OK->click();
+    w.page.Cmd_OK->click();
     settle();
     EXPECT_EQ(UiScript::LastShown().text, QStringLiteral("ファイル名がおかしいようです。"));
     EXPECT_TRUE(Form_HTML_ALL::isLoaded());

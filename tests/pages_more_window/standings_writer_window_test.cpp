@@ -43,15 +43,15 @@ TEST_F(StandingsWriterWindow, SeasonPageFromTheStandingsButton)
     ASSERT_TRUE(Form_HTML2::isLoaded());
     Form_HTML2& w = Form_HTML2::instance();
     EXPECT_EQ(w.Caption(), QStringLiteral("HTML形式でシーズン成績を出力します。"));
-    EXPECT_EQ(w.Txt_jofo[0]->text(), QStringLiteral("2th series"));
-    EXPECT_EQ(w.Txt_jofo[1]->text(), QStringLiteral("第2期のシリーズ成績"));
-    EXPECT_EQ(w.Txt_file->text(), file(QStringLiteral("season.htm")));
-    EXPECT_EQ(w.Cmd_End->text(), QStringLiteral("取消・戻る (&B)"));
-    w.Txt_jofo2->setPlainText(QStringLiteral("今期もよろしく"));
+    EXPECT_EQ(w.page.Txt_jofo0->text(), QStringLiteral("2th series"));
+    EXPECT_EQ(w.page.Txt_jofo1->text(), QStringLiteral("第2期のシリーズ成績"));
+    EXPECT_EQ(w.page.Txt_file->text(), file(QStringLiteral("season.htm")));
+    EXPECT_EQ(w.page.Cmd_End->text(), QStringLiteral("取消・戻る (&B)"));
+    w.page.Txt_jofo2->setPlainText(QStringLiteral("今期もよろしく"));
     ExpectControlsInside(w);
     GrabWindow(w, QStringLiteral("Form_HTML2.png"));
 
-    w.Cmd_OK->click();
+    w.page.Cmd_OK->click();
     settle();
     ExpectGolden(file(QStringLiteral("season.htm")), QStringLiteral("standings_season.htm"), true);
     EXPECT_FALSE(Form_HTML2::isLoaded());
@@ -69,9 +69,9 @@ TEST_F(StandingsWriterWindow, MenuEntriesAndMatchRangeDefaults)
     s.menu_html[1]->trigger();
     settle();
     EXPECT_EQ(SeisekiWhen, 0);
-    EXPECT_EQ(Form_HTML2::instance().Txt_jofo[0]->text(), QStringLiteral("All series"));
-    EXPECT_EQ(Form_HTML2::instance().Txt_file->text(), file(QStringLiteral("all.htm")));
-    Form_HTML2::instance().Cmd_End->click();
+    EXPECT_EQ(Form_HTML2::instance().page.Txt_jofo0->text(), QStringLiteral("All series"));
+    EXPECT_EQ(Form_HTML2::instance().page.Txt_file->text(), file(QStringLiteral("all.htm")));
+    Form_HTML2::instance().page.Cmd_End->click();
     settle();
     EXPECT_FALSE(Form_HTML2::isLoaded());
 
@@ -82,9 +82,9 @@ TEST_F(StandingsWriterWindow, MenuEntriesAndMatchRangeDefaults)
     s.Cmd_html2->click();
     settle();
     Form_HTML2& w = Form_HTML2::instance();
-    EXPECT_EQ(w.Txt_jofo[0]->text(), QStringLiteral("Select DATA"));
-    EXPECT_EQ(w.Txt_jofo[1]->text(), QStringLiteral("2024/02/10 から 2024/02/10 まで"));
-    EXPECT_EQ(w.Txt_file->text(), file(QStringLiteral("select.htm")));
+    EXPECT_EQ(w.page.Txt_jofo0->text(), QStringLiteral("Select DATA"));
+    EXPECT_EQ(w.page.Txt_jofo1->text(), QStringLiteral("2024/02/10 から 2024/02/10 まで"));
+    EXPECT_EQ(w.page.Txt_file->text(), file(QStringLiteral("select.htm")));
 }
 
 // A path that cannot be written: the message, the window stays with its
@@ -96,20 +96,20 @@ TEST_F(StandingsWriterWindow, FailureLeavesTheWindowOpen)
     SeisekiWhen = 0;
     Form_HTML2& w = Form_HTML2::instance();
     w.Show();
-    w.Chk_open->setChecked(true);
-    w.Txt_file->setText(file(QStringLiteral("no folder/all.htm")));
+    w.page.Chk_open->setChecked(true);
+    w.page.Txt_file->setText(file(QStringLiteral("no folder/all.htm")));
     UiScript::AnswerMsgBox(Ui::Answer::Ok);
-    w.Cmd_OK->click();
+    w.page.Cmd_OK->click();
     settle();
     ASSERT_EQ(UiScript::ShownBoxes().size(), 1u);
     EXPECT_EQ(UiScript::LastShown().text, QStringLiteral("ファイル名がおかしいようです。"));
     ASSERT_TRUE(Form_HTML2::isLoaded());
-    EXPECT_EQ(w.Txt_jofo[0]->text(), QStringLiteral("All series"));
+    EXPECT_EQ(w.page.Txt_jofo0->text(), QStringLiteral("All series"));
     EXPECT_TRUE(UiScript::StartedPrograms().empty());
     EXPECT_FALSE(Form_Wait::isLoaded() && Form_Wait::instance().Visible());
 
-    w.Txt_file->setText(file(QStringLiteral("all.htm")));
-    w.Cmd_OK->click();
+    w.page.Txt_file->setText(file(QStringLiteral("all.htm")));
+    w.page.Cmd_OK->click();
     settle();
     EXPECT_TRUE(QFile::exists(file(QStringLiteral("all.htm"))));
     ASSERT_EQ(UiScript::StartedPrograms().size(), 1u);
@@ -117,7 +117,7 @@ TEST_F(StandingsWriterWindow, FailureLeavesTheWindowOpen)
     EXPECT_FALSE(Form_HTML2::isLoaded());
     EXPECT_EQ(SettingsStore::GetSetting(QStringLiteral("setting"), QStringLiteral("br_open"), QString()),
               QStringLiteral("1"));
-    EXPECT_TRUE(Form_HTML2::instance().Chk_open->isChecked());
+    EXPECT_TRUE(Form_HTML2::instance().page.Chk_open->isChecked());
 }
 
 // A range without games says so; nothing is written and the window stays.
@@ -133,7 +133,7 @@ TEST_F(StandingsWriterWindow, EmptyRangeSaysSo)
     s.Txt_Siai[0]->setText(QStringLiteral("10"));
     s.Txt_Siai[1]->setText(QStringLiteral("12"));
     UiScript::AnswerMsgBox(Ui::Answer::Ok);
-    Form_HTML2::instance().Cmd_OK->click();
+    Form_HTML2::instance().page.Cmd_OK->click();
     settle();
     EXPECT_EQ(UiScript::LastShown().text, Pages::OutcomeMessage(Pages::Outcome::NoRows));
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("select.htm"))));
