@@ -70,6 +70,52 @@ Digest bareWrite(const QString& databasePath, const QVector<QPair<QString, QVect
     return d;
 }
 
+// The bare program's scorecards: the card lines of each row of the score
+// book's listing (by its column positions), the marks as stored.
+Digest bareCards(const QString& databasePath, const QString& sql, const QString& page)
+{
+    BareDb db(databasePath);
+    QFile file(page);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    BareQuery q(db, sql);
+    const QString colour = QStringLiteral("FFFFE1");
+    Digest d;
+    QByteArray chunk;
+    while (q.step()) {
+        const auto text = [&q](int c) { return q.value(c).toString(); };
+        QString card = QStringLiteral("<font color=000000>\r\n") + text(10) + QStringLiteral("選手　　")
+                       + text(39) + QStringLiteral("(") + text(11) + QStringLiteral("-") + text(12)
+                       + QStringLiteral(") の 第") + text(13) + QStringLiteral("ゲーム\r\n   ") + text(15) + text(14)
+                       + QStringLiteral("p<BR>\r\n</FONT>\r\n<TABLE border= 1 >\r\n<TR align=center BGCOLOR=#")
+                       + colour + QStringLiteral(" > ");
+        for (int k = 1; k <= 10; ++k)
+            card += QStringLiteral("<TD width= 30 ><FONT COLOR=#000000> ") + QString::number(k) + QStringLiteral(" </FONT></TD>");
+        card += QStringLiteral("<TD></TD><TD align=center><FONT COLOR=#000000>HDCP</FONT></TD>\r\n</TR>\r\n<TR align=center  BGCOLOR=#")
+                + colour + QStringLiteral(">");
+        for (int k = 1; k <= 10; ++k) {
+            card += QStringLiteral("<TD><FONT COLOR=#000000>");
+            for (int b = 2 * k - 2; b < 2 * k + (k == 10 ? 1 : 0); ++b)
+                card += text(18 + b);
+            card += QStringLiteral("</FONT></TD>");
+        }
+        card += QStringLiteral("    <TD></TD>    <TD align=center><FONT COLOR=#000000> ")
+                + QString::number(q.integer(17) - q.integer(16)) + QStringLiteral(" </FONT></TD>\r\n</TR>\r\n<TR align=center  BGCOLOR=#")
+                + colour + QStringLiteral(">");
+        for (int k = 1; k <= 10; ++k)
+            card += QStringLiteral("    <TD><FONT COLOR=#000000>") + text(k == 10 ? 16 : k) + QStringLiteral("</FONT></TD>");
+        card += QStringLiteral("    <TD></TD>    <TD><FONT COLOR=#000000>") + text(17)
+                + QStringLiteral("</FONT></TD>\r\n</TR>\r\n</TABLE>\r\n<BR>\r\n");
+        chunk += Cp932::encode(card);
+        if (chunk.size() > (1 << 16)) {
+            file.write(chunk);
+            chunk.clear();
+        }
+        d.endRow();
+    }
+    file.write(chunk);
+    return d;
+}
+
 Digest rowsOf(int rows)
 {
     Digest d;
@@ -198,7 +244,7 @@ static BenchGroup group([](QVector<Operation>& ops, const QString& path, const H
                                                        QString::number(season), QString::number(lastMatch));
         ops.push_back({Group, QString::fromUtf8(c.name),
                        [path, mode, season, lastMatch](int) {
-                           return bareWrite(path, {{BareText::scoreBookListing(0, mode, season, lastMatch), {}}},
+                           return bareCards(path, BareText::scoreBookListing(0, mode, season, lastMatch),
                                             pagePath("bench_bare.htm"));
                        },
                        [criterion, mode](int rep) { return layerCards(criterion, mode == 0 && rep == 0); }, {},
