@@ -210,6 +210,7 @@ TEST_F(FlashWindowTest, EveryChoiceIsRememberedTheNextTime)
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(setting(Form_sokuho::SectionKeys[i]), chosen[i] ? u"1"_s : u"0"_s) << i;
     EXPECT_EQ(setting(u"br_open"_s), u"1"_s);
+    EXPECT_FALSE(SettingsStore::GetSetting(u"form"_s, u"sokuho_left"_s, QString()).isEmpty());
     Form_sokuho& again = open();
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(again.Chk_op[i]->isChecked(), chosen[i]) << i;
