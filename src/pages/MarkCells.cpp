@@ -18,6 +18,22 @@ QString keyOf(const QString& text)
     return WideNarrow::toWide(text + ThreeBlanks).left(2);
 }
 
+// The keys of the symbols last asked for: a page asks 21 times a row with the
+// same symbols, so they are made again only when a symbol changed.
+const std::array<QString, 11>& keysOf(const std::array<QString, 11>& marks)
+{
+    static std::array<QString, 11> lastMarks;
+    static std::array<QString, 11> keys;
+    static bool made = false;
+    if (!made || lastMarks != marks) {
+        lastMarks = marks;
+        for (int k = 1; k <= 10; ++k)
+            keys[size_t(k)] = keyOf(marks[size_t(k)]);
+        made = true;
+    }
+    return keys;
+}
+
 }
 
 QString CellCode(const QString& boxText, const std::array<QString, 11>& marks, Form form)
@@ -28,9 +44,10 @@ QString CellCode(const QString& boxText, const std::array<QString, 11>& marks, F
         t.remove(0, 1);
     const QString key = WideNarrow::toWide(t).left(2);
 
+    const std::array<QString, 11>& keys = keysOf(marks);
     bool decided = false;
     for (int k = 1; k <= 10 && !decided; ++k) {
-        if (keyOf(marks[size_t(k)]) != key)
+        if (keys[size_t(k)] != key)
             continue;
         decided = true;
         if (k <= 8)
