@@ -75,6 +75,13 @@ Digest bareWrite(const QString& path, const Choice& c, const QString& target)
     return counted(games);
 }
 
+// The written files are large for the whole history: none is kept.
+void removeWritten(const QString& file)
+{
+    QFile::remove(file);
+    QFile::remove(QStringLiteral("bench_bare.txt"));
+}
+
 void reportPeak(const QString& what, qint64 before)
 {
     std::fprintf(stderr, "  peak memory rise %lld kB  %s\n", static_cast<long long>(peakKb() - before),
@@ -118,7 +125,7 @@ void addPages(QVector<Operation>& ops, const QString& path, const HistoryFacts& 
                                reportPeak(QStringLiteral("score.htm ") + QString::fromUtf8(c.name), before);
                            return counted(games);
                        },
-                       nullptr, c.targetMs});
+                       [page](int) { removeWritten(page); }, c.targetMs});
         ops.push_back({group, QStringLiteral("score-book text data.txt: ") + QString::fromUtf8(c.name),
                        [path, c](int) { return bareWrite(path, c, QStringLiteral("bench_bare.txt")); },
                        [text, selection, c](int rep) {
@@ -134,7 +141,7 @@ void addPages(QVector<Operation>& ops, const QString& path, const HistoryFacts& 
                                reportPeak(QStringLiteral("data.txt ") + QString::fromUtf8(c.name), before);
                            return counted(games);
                        },
-                       nullptr, c.targetMs});
+                       [text](int) { removeWritten(text); }, c.targetMs});
     }
 }
 
