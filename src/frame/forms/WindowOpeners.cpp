@@ -8,6 +8,9 @@
 #include "frame/forms/Form_Settei.h"
 #include "records/forms/Form_Score.h"
 #include "records/forms/Form_Seiseki.h"
+#include "records/forms/Form_ana_kojin.h"
+#include "records/forms/Form_chart.h"
+#include "records/forms/Form_edit.h"
 #include "records/forms/Form_siaiSeiseki.h"
 
 namespace {
@@ -48,12 +51,14 @@ bool WindowOpeners::OpenSettings()
 bool WindowOpeners::OpenScoreEditor()
 {
     reached("OpenScoreEditor");
-    return false;
+    Form_edit::instance().Show();
+    return true;
 }
 
 void WindowOpeners::CloseScoreEditor()
 {
     reached("CloseScoreEditor");
+    Form_edit::unload();
 }
 
 bool WindowOpeners::OpenStandings()
@@ -146,7 +151,8 @@ bool WindowOpeners::OpenHandicapRegistry()
 bool WindowOpeners::OpenTrendGraph()
 {
     reached("OpenTrendGraph");
-    return false;
+    Form_ana_kojin::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenStandingsPage()
@@ -158,15 +164,19 @@ bool WindowOpeners::OpenStandingsPage()
 bool WindowOpeners::ShowRadarChart()
 {
     reached("ShowRadarChart");
-    return false;
+    Form_chart::instance().Show();
+    return true;
 }
 
 void WindowOpeners::HideRadarChart()
 {
     reached("HideRadarChart");
+    if (Form_chart* chart = Form_chart::loadedInstance())
+        chart->Hide();
 }
 
 void WindowOpeners::UnloadRadarChart()
 {
     reached("UnloadRadarChart");
+    Form_chart::unload();
 }
