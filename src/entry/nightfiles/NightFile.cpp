@@ -1,5 +1,7 @@
 #include "entry/nightfiles/NightFile.h"
 
+#include "entry/PlayerNames.h"
+
 #include "platform/files/FileOps.h"
 #include "platform/files/TextFile.h"
 #include "platform/text/Format.h"
@@ -249,8 +251,14 @@ std::optional<NightData> ParseNight(const QString& text, Layout layout)
         PlayerBlock block;
         READ_INTO(block.playerId, items.whole<int16_t>());
         READ_INTO(block.name, items.text());
+        // A name with a line break, a tab or NUL is no player's name.
+        if (PlayerNames::HasControlCharacter(block.name))
+            return std::nullopt;
         if (layout == Layout::Dat) {
             READ_INTO(block.venue, items.whole<int16_t>());
+            // The night holds a venue in one byte.
+            if (block.venue < 0 || block.venue > 255)
+                return std::nullopt;
             READ_INTO(block.year, items.whole<int16_t>());
             READ_INTO(block.month, items.whole<uint8_t>());
             READ_INTO(block.day, items.whole<uint8_t>());
@@ -264,6 +272,9 @@ std::optional<NightData> ParseNight(const QString& text, Layout layout)
                 if (layout == Layout::Dat) {
                     READ_INTO(r.BoxKind[b], items.whole<int16_t>());
                     READ_INTO(r.PinsLeft[b], items.whole<int32_t>());
+                    // Ten pins standing or not, or not recorded: −1 to 1023.
+                    if (r.PinsLeft[b] < -1 || r.PinsLeft[b] > 1023)
+                        return std::nullopt;
                 }
             }
             for (int k = layout == Layout::Dat ? 0 : 1; k <= (layout == Layout::Dat ? 11 : 10); ++k)

@@ -82,7 +82,9 @@ bool WriteNight(const QString& path);
 // night data file (cannot be read, counts that are not numbers, G not in
 // 1..256, an item that is not of its kind or does not fit its field, a text
 // without its closing quote, a file that ends early or holds more than its
-// counts say).
+// counts say). Values the night cannot store are refused with them: a name
+// with a control character, a venue outside 0..255, a standing-pin mask
+// outside −1..1023.
 std::optional<NightData> ReadNight(const QString& path, Layout layout);
 std::optional<NightData> ParseNight(const QString& text, Layout layout);
 

@@ -39,7 +39,10 @@ struct PlayerMatch {
 
 // The player's ID and ten-character name against table 選手 as it stands.
 // Names compare as the database compares texts (trailing blanks and case
-// aside). Throws dao::DbError.
+// aside); the name under the ID is also the same when the night files give
+// it back as the file's name. An ID no player can have (0, the everybody
+// row's, or below) counts as taken; the everybody row's name is never
+// found. Throws dao::DbError.
 PlayerMatch MatchPlayer(dao::Database& db, int16_t playerId, const QString& name10);
 
 // The messages and questions of the registration (lines ended by CR).
@@ -65,8 +68,17 @@ struct Reconciled {
     std::vector<int16_t> ids;
     int registered = 0;
 };
+// A player the file names that cannot be registered (a name the files
+// cannot hold, the everybody row's name) or no free ID left: thrown by
+// Reconcile with the message that says why; the caller rolls back.
+struct NameRefused {
+    QString message;
+};
+// `ownBackup`: the file is a backup this program wrote, whose players keep
+// the IDs they have in the table (their names in the file may be cut or
+// changed by the code page).
 Reconciled Reconcile(dao::Database& db, const NightFiles::NightData& night, int seasonId,
-                     const Dialogue& dialogue);
+                     const Dialogue& dialogue, bool ownBackup = false);
 
 // Whether the lineup can take the file's players: the appended lanes keep
 // the last slot within the 16-bit slot numbers.

@@ -5,13 +5,21 @@
 #include "entry/forms/form_HDCP.h"
 #include "entry/forms/form_srs.h"
 #include "evaluation/forms/Form_Data.h"
+#include "flash/forms/Form_sokuho.h"
 #include "frame/forms/Form_Settei.h"
+#include "records/forms/Form_Kojin.h"
+#include "pages/forms/Form_HTML.h"
+#include "pages/forms/Form_file.h"
+#include "pages/forms/Form_HTML2.h"
+#include "pages/forms/Form_HTML_ALL.h"
 #include "records/forms/Form_Score.h"
 #include "records/forms/Form_Seiseki.h"
 #include "records/forms/Form_ana_kojin.h"
 #include "records/forms/Form_chart.h"
 #include "records/forms/Form_edit.h"
 #include "records/forms/Form_siaiSeiseki.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -71,15 +79,20 @@ bool WindowOpeners::OpenStandings()
 bool WindowOpeners::OpenPlayerRecords()
 {
     reached("OpenPlayerRecords");
-    return false;
+    Form_Kojin::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenPlayerRecordsOn(int16_t playerId, const QString& slotName)
 {
     reached("OpenPlayerRecordsOn");
-    (void)playerId;
-    (void)slotName;
-    return false;
+    Form_Kojin& records = Form_Kojin::instance();
+    records.Show();
+    QApplication::processEvents();
+    // The player's row is found by his ID; without a row only the window shows.
+    const bool placed = records.ShowPlayer(playerId, slotName);
+    records.Show();
+    return placed;
 }
 
 bool WindowOpeners::OpenNightEvaluation()
@@ -99,19 +112,22 @@ bool WindowOpeners::OpenScoreBook()
 bool WindowOpeners::OpenScoreBookText()
 {
     reached("OpenScoreBookText");
-    return false;
+    Form_file::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenScoreSheetPage()
 {
     reached("OpenScoreSheetPage");
-    return false;
+    Form_HTML::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenScoreCardPage()
 {
     reached("OpenScoreCardPage");
-    return false;
+    Form_HTML_ALL::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenMatchStatistics()
@@ -124,7 +140,8 @@ bool WindowOpeners::OpenMatchStatistics()
 bool WindowOpeners::OpenFlashReport()
 {
     reached("OpenFlashReport");
-    return false;
+    Form_sokuho::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenPlayerRegistry()
@@ -155,10 +172,24 @@ bool WindowOpeners::OpenTrendGraph()
     return true;
 }
 
+bool WindowOpeners::OpenTrendGraphOn(const QString& playerLabel)
+{
+    reached("OpenTrendGraphOn");
+    (void)playerLabel;
+    return false;
+}
+
+bool WindowOpeners::OpenPlayerPage()
+{
+    reached("OpenPlayerPage");
+    return false;
+}
+
 bool WindowOpeners::OpenStandingsPage()
 {
     reached("OpenStandingsPage");
-    return false;
+    Form_HTML2::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::ShowRadarChart()
