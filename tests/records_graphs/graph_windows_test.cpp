@@ -4,10 +4,12 @@
 #include "frame/forms/WindowOpeners.h"
 #include "platform/gui/PictureBox.h"
 #include "platform/gui/data/DataControl.h"
+#include "platform/gui/data/DataControl.h"
 #include "platform/gui/data/DataGrid.h"
 #include "platform/settings/SettingsStore.h"
 #include "records/RadarChart.h"
 #include "records/TrendGraph.h"
+#include "records/forms/Form_Kojin.h"
 #include "records/forms/Form_Seiseki.h"
 #include "records/forms/Form_ana_kojin.h"
 #include "records/forms/Form_chart.h"
@@ -124,6 +126,36 @@ TEST_F(GraphWindows, TrendGraphOfAPlayerDrawsHisPointsInTheStatisticsColour)
     EXPECT_EQ(UiScript::LastShown().text, u"全員による占有率は常に100%ですね。"_s);
     EXPECT_EQ(colourAt(pic, 1990, 32 * 93 + 5), White) << "the area was cleared";
     EXPECT_EQ(w.LastDrawing().outcome, TrendGraph::Outcome::EverybodyShare);
+}
+
+TEST_F(GraphWindows, IndividualRecordsHandOverTheirPlayer)
+{
+    Form_Kojin& records = Form_Kojin::instance();
+    records.Show();
+    ASSERT_TRUE(records.ShowPlayer(1, u"山田　　　　　　　　"_s));
+    records.cmd_graph_Click();
+    ASSERT_TRUE(Form_ana_kojin::isLoaded());
+    Form_ana_kojin& w = Form_ana_kojin::instance();
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(w.lbl_sensyu->text(), records.Txt_Sensyu[1]->text());
+    EXPECT_EQ(w.Player(), std::optional<int16_t>(1));
+    EXPECT_FALSE(w.OfEverybody());
+    w.cmb_what->setCurrentIndex(4); // 得点: 640 pins in season 1
+    w.cmb_what_Click();
+    EXPECT_EQ(w.LastDrawing().values[1], 640);
+    EXPECT_EQ(w.LastDrawing().gridStep, 1000);
+
+    // The records of everybody: the graph follows at its next activation and drawing.
+    records.Show();
+    records.Data_Sensyu->MoveFirst(); // the row "全　員"
+    records.DBG_Sensyu_LostFocus();
+    ASSERT_EQ(AllPlayersList, 255);
+    w.Show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.lbl_sensyu->text(), u"全　員"_s);
+    w.cmb_what_Click();
+    EXPECT_EQ(w.LastDrawing().values[1], 2200); // every game of season 1
+    EXPECT_EQ(w.LastDrawing().gridStep, 10000);
 }
 
 TEST_F(GraphWindows, TrendGraphWithoutAStatisticSaysSoAndDrawsNothing)

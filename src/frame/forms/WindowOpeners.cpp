@@ -21,6 +21,8 @@
 
 #include <QApplication>
 
+#include <QLabel>
+
 namespace {
 
 std::function<void(const QString&)>& watcher()
@@ -175,8 +177,10 @@ bool WindowOpeners::OpenTrendGraph()
 bool WindowOpeners::OpenTrendGraphOn(const QString& playerLabel)
 {
     reached("OpenTrendGraphOn");
-    (void)playerLabel;
-    return false;
+    Form_ana_kojin& graph = Form_ana_kojin::instance();
+    graph.Show();
+    graph.lbl_sensyu->setText(playerLabel);
+    return true;
 }
 
 bool WindowOpeners::OpenPlayerPage()

@@ -4,12 +4,15 @@
 #include "platform/db/Database.h"
 #include "platform/gui/PictureBox.h"
 #include "platform/gui/UserInterface.h"
+#include "platform/text/Numbers.h"
+#include "records/forms/Form_Kojin.h"
 #include "records/forms/ChartReplay.h"
 #include "shared/SharedState.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <cmath>
@@ -93,9 +96,18 @@ void Form_ana_kojin::SetPlayer(int16_t playerId, const QString& name)
     lbl_sensyu->setText(name);
 }
 
+std::optional<int16_t> Form_ana_kojin::Player() const
+{
+    // The records window is read only when it is open: reading it would load it unseen.
+    if (Form_Kojin* records = Form_Kojin::loadedInstance())
+        return Numbers::toInt16(Numbers::leadingNumber(records->Txt_Sensyu[0]->text()));
+    return player_;
+}
+
 bool Form_ana_kojin::OfEverybody() const
 {
-    return AllPlayersList != 0 || !player_ || *player_ == 0;
+    const auto player = Player();
+    return AllPlayersList != 0 || !player || *player == 0;
 }
 
 void Form_ana_kojin::Form_Activate()
@@ -120,7 +132,7 @@ void Form_ana_kojin::Cmd_OK_Click()
     try {
         auto db = dao::Database::Open(DatabaseFile);
         if (!everybody)
-            player = TrendGraph::ReadPlayer(*db, *player_, srsMax);
+            player = TrendGraph::ReadPlayer(*db, *Player(), srsMax);
         all = TrendGraph::ReadEverybody(*db, srsMax);
     } catch (const dao::DbError&) {
         Form_Wait::instance().Hide(); // nothing can be read: the area keeps what it showed

@@ -2,7 +2,9 @@
 // The trend graph "個人成績の分析グラフ": one of ten statistics season by
 // season, of one player or of everybody. Choosing a statistic draws it; every
 // drawing starts from a cleared area. The player is the one handed over by
-// the individual records window (SetPlayer); without one, or while the
+// the individual records window: the 選手ID in its player box, read when the
+// graph is drawn, and the name it writes into lbl_sensyu. Without that window
+// a player can be given with SetPlayer; without any player, or while the
 // records cover everybody (AllPlayersList), the graph is of everybody.
 #include "platform/gui/ChildWindow.h"
 #include "records/TrendGraph.h"
@@ -31,10 +33,12 @@ public:
     QAction* menu_OK = nullptr;
     QAction* menu_back = nullptr;
 
-    // The player whose graph is drawn while the records are not of everybody:
-    // his 選手ID, and his name into lbl_sensyu.
+    // The player whose graph is drawn while the records are not of everybody
+    // and the individual records window is not loaded: his 選手ID, and his
+    // name into lbl_sensyu.
     void SetPlayer(int16_t playerId, const QString& name);
-    std::optional<int16_t> Player() const { return player_; }
+    // The player of the next drawing: the individual records window's, or the one set.
+    std::optional<int16_t> Player() const;
     // Whether the next drawing is of everybody.
     bool OfEverybody() const;
 

@@ -100,7 +100,7 @@ void Form_edit::buildControls()
     DBG_Sensyu = new DataGrid(Frame3);
     DBG_Sensyu->setObjectName(QStringLiteral("DBG_Sensyu"));
     DBG_Sensyu->SetDataSource(Data_Sensyu);
-    DBG_Sensyu->AddColumn(QStringLiteral("選手ID"), QStringLiteral("選手ID"), 600);
+    DBG_Sensyu->AddColumn(QStringLiteral("選手ID"), QStringLiteral("選手ID"), 540);
     DBG_Sensyu->AddColumn(QStringLiteral("選手名"), QStringLiteral("選手名"), 1100);
     DBG_Sensyu->AddColumn(QStringLiteral("初参加"), QStringLiteral("初参加"), 700);
     DBG_Sensyu->AddColumn(QStringLiteral("誕生日"), QStringLiteral("誕生日"), 900);
@@ -233,7 +233,7 @@ void Form_edit::buildGame()
     };
     const Place places[9] = {
         {1, u"上位", 1680, 3720, 420}, {2, u"ST", 2640, 3720, 360},     {3, u"SP", 3540, 3720, 360},
-        {4, u"SPF", 4440, 3720, 420},  {5, u"スプリット", 5400, 3720, 720}, {0, u"優Ｐ", 480, 4080, 420},
+        {4, u"SPF", 4440, 3720, 420},  {5, u"スプリット", 5340, 3720, 900}, {0, u"優Ｐ", 480, 4080, 420},
         {6, u"個人当日最高", 1680, 4080, 1140}, {7, u"人数", 3420, 4080, 420}, {8, u"順位", 4440, 4080, 420},
     };
     for (const Place& p : places) {
