@@ -447,7 +447,8 @@ bool Form_edit::StorePending()
     const ScoreEditor::Edit edit = shownEdit();
     try {
         auto db = dao::Database::Open(DatabaseFile);
-        if (const auto refusal = ScoreEditor::Write(*db, games_[current_].id(), edit)) {
+        const ScoreEditor::Edit stored = ScoreEditor::EditOf(games_[current_]);
+        if (const auto refusal = ScoreEditor::Write(*db, games_[current_].id(), edit, &stored)) {
             refuse(*refusal);
             return false;
         }
