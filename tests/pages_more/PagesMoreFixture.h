@@ -62,9 +62,17 @@ inline QByteArray FileBytes(const QString& path)
 
 // The page equals the golden page byte for byte; on a difference the first
 // differing line is named.
-inline void ExpectGolden(const QString& pagePath, const QString& golden)
+// A page written at the time of the run: its date line (the second) is
+// compared with the golden page's own.
+inline void ExpectGolden(const QString& pagePath, const QString& golden, bool anyDate = false)
 {
-    const QByteArray bytes = FileBytes(pagePath);
+    QByteArray bytes = FileBytes(pagePath);
+    if (anyDate) {
+        QStringList lines = Cp932::decode(bytes).split(QStringLiteral("\r\n"));
+        if (lines.size() > 1 && lines[1].startsWith(QStringLiteral("<!--")))
+            lines[1] = GoldenText(golden).split(QStringLiteral("\r\n")).value(1);
+        bytes = Cp932::encode(lines.join(QStringLiteral("\r\n")));
+    }
     const QString expected = GoldenText(golden);
     ASSERT_FALSE(expected.isEmpty()) << golden.toStdString();
     if (bytes == Cp932::encode(expected))

@@ -216,6 +216,10 @@ void Form_sokuho::Form_Load()
 
 void Form_sokuho::Form_Activate()
 {
+    // Coming back from its own busy window or failure message is no return
+    // from another window: the night being written stays chosen.
+    if (writing_)
+        return;
     // Nights saved meanwhile are part of the list; the newest is shown.
     readNights();
     cmd_mov_Click(MatchStepping::Last);
@@ -335,11 +339,13 @@ void Form_sokuho::Cmd_OK_Click()
     request.database = DatabaseFile;
     request.writtenAt = QDateTime::currentDateTime();
 
+    writing_ = true;
     Form_Wait::instance().Show();
     const bool written = FlashPage::Write(request);
     Form_Wait::unload();
     if (!written) {
         Ui::MsgBox(WriteFailedMessage);
+        writing_ = false;
         return;
     }
     if (Chk_open->isChecked())

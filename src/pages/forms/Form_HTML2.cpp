@@ -1,5 +1,6 @@
 #include "pages/forms/Form_HTML2.h"
 
+#include "frame/forms/Form_Wait.h"
 #include "pages/StandingsPage.h"
 #include "records/forms/Form_Seiseki.h"
 #include "shared/SharedState.h"
@@ -7,6 +8,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -33,33 +35,35 @@ Form_HTML2::Form_HTML2()
     : ChildForm({.name = QStringLiteral("Form_HTML2"),
                  .caption = QStringLiteral("HTML形式でシーズン成績を出力します。"),
                  .positionPrefix = QStringLiteral("html2"),
-                 .clientWidth = 6600,
-                 .clientHeight = 3780})
+                 .clientWidth = 7200,
+                 .clientHeight = 3840})
 {
-    Captions captions;
-    captions.endButton = QStringLiteral("取消・戻る (&B)");
-    BuildWriterControls(this, 120, captions, [this] { Cmd_OK_Click(); }, [this] { Cmd_End_Click(); });
+    page.Build(this, 120, 3300, [this] { Cmd_OK_Click(); }, [this] { Cmd_End_Click(); });
+    page.Cmd_End->setText(QStringLiteral("取消・戻る (&B)"));
     menu_file = AddMenu(QStringLiteral("menu_file"), QStringLiteral("ファイル(&F)"));
     menu_go = AddMenuItem(menu_file, QStringLiteral("menu_go"), QStringLiteral("出力する(&S)"), [this] { Cmd_OK_Click(); });
     menu_cancel = AddMenuItem(menu_file, QStringLiteral("menu_cancel"), QStringLiteral(" やめる　(&X)"),
                               [this] { Cmd_End_Click(); });
-    menu_color = AddMenuCommand(QStringLiteral("menu_color"), QStringLiteral("色指定(&C)"), [this] { Cmd_color_Click(); });
+    menu_color = AddMenuCommand(QStringLiteral("menu_color"), QStringLiteral("色指定(&C)"), [] { Pages::PageWriterControls::Cmd_color_Click(); });
 }
 
 void Form_HTML2::Form_Load()
 {
     const StandingsBoxes boxes = standingsBoxes();
     const auto defaults = StandingsPage::DefaultsFor(SeisekiWhen, boxes.season, boxes.range);
+    page.Load(defaults ? defaults->fileName : QString());
     if (defaults) {
-        Txt_jofo[0]->setText(defaults->title);
-        Txt_jofo[1]->setText(defaults->heading);
+        page.Txt_jofo0->setText(defaults->title);
+        page.Txt_jofo1->setText(defaults->heading);
+    } else {
+        // A mode without standings offers no page.
+        page.Txt_file->clear();
     }
-    LoadWriterSettings(defaults ? defaults->fileName : QString());
 }
 
 void Form_HTML2::Form_Unload(int&)
 {
-    SaveWriterSettings();
+    page.Save();
 }
 
 void Form_HTML2::Cmd_OK_Click()
@@ -70,11 +74,14 @@ void Form_HTML2::Cmd_OK_Click()
     request.seasonText = boxes.season;
     request.lowText = boxes.low;
     request.highText = boxes.high;
-    request.texts = Texts();
+    request.texts = page.Texts();
     request.now = QDateTime::currentDateTime();
-    request.path = Txt_file->text();
-    ShowBusy();
-    FinishWrite(StandingsPage::WritePage(request), request.path, true, [this] { Unload(); });
+    request.path = page.Path();
+    Form_Wait::instance().Show();
+    const Pages::Outcome outcome = StandingsPage::WritePage(request);
+    Form_Wait::unload();
+    if (page.Finish(outcome, request.path))
+        Unload();
 }
 
 void Form_HTML2::Cmd_End_Click()

@@ -2,15 +2,17 @@
 // The standings page writer "HTML形式でシーズン成績を出力します。": writes the
 // standings of the standings window's range mode (career, one season, a
 // range of matches) as all.htm, season.htm or select.htm.
-#include "pages/forms/WriterControls.h"
+#include "pages/forms/PageWriterControls.h"
 #include "platform/gui/ChildWindow.h"
 
 class QAction;
 class QMenu;
 
-class Form_HTML2 : public ChildForm<Form_HTML2>, public WriterControls {
+class Form_HTML2 : public ChildForm<Form_HTML2> {
 public:
     Form_HTML2();
+
+    Pages::PageWriterControls page; // boxes, path, すぐ表示, colour, write and back; dialog cd
 
     QMenu* menu_file = nullptr;
     QAction* menu_go = nullptr;

@@ -1,5 +1,6 @@
 #include "pages/forms/Form_HTML_ALL.h"
 
+#include "frame/forms/Form_Wait.h"
 #include "pages/ScoreCardPage.h"
 #include "platform/gui/data/DataControl.h"
 #include "platform/gui/data/DataGrid.h"
@@ -10,6 +11,7 @@
 
 #include <QDateTime>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 const QString Form_HTML_ALL::DesignCaption = QStringLiteral("HTML形式でデータを出力します");
@@ -44,26 +46,25 @@ Form_HTML_ALL::Form_HTML_ALL()
                  .caption = DesignCaption,
                  .positionPrefix = QStringLiteral("html_all"),
                  .defaultPosition = 100,
-                 .clientWidth = 6600,
-                 .clientHeight = 3780 + OptionsHeight})
+                 .clientWidth = 7200,
+                 .clientHeight = 3840 + OptionsHeight})
 {
     Opt_ALL[0] = AddControl<QRadioButton>(QStringLiteral("Opt_ALL"), 0);
     Opt_ALL[0]->setText(QStringLiteral("表の全てのデータ"));
-    Twips::Place(Opt_ALL[0], 1980, 90, 2200, 300);
+    Twips::Place(Opt_ALL[0], 2760, 90, 2000, 300);
     Opt_ALL[1] = AddControl<QRadioButton>(QStringLiteral("Opt_ALL"), 1);
     Opt_ALL[1]->setText(QStringLiteral("表のカーソル行のデータ"));
-    Twips::Place(Opt_ALL[1], 4200, 90, 2300, 300);
+    Twips::Place(Opt_ALL[1], 4800, 90, 2300, 300);
     Opt_ALL[1]->setChecked(true);
 
-    Captions captions;
-    captions.endButton = QStringLiteral("取消・戻る (&B)");
-    BuildWriterControls(this, 120 + OptionsHeight, captions, [this] { Cmd_OK_Click(); }, [this] { Cmd_End_Click(); });
+    page.Build(this, 120 + OptionsHeight, 3300 + OptionsHeight, [this] { Cmd_OK_Click(); }, [this] { Cmd_End_Click(); });
+    page.Cmd_End->setText(QStringLiteral("取消・戻る (&B)"));
     menu_file = AddMenu(QStringLiteral("menu_file"), QStringLiteral("ファイル(&F)"));
     menu_file_ok = AddMenuItem(menu_file, QStringLiteral("menu_file_ok"), QStringLiteral("出力する(&S)"),
                                [this] { Cmd_OK_Click(); });
     menu_file_cancel = AddMenuItem(menu_file, QStringLiteral("menu_file_cancel"), QStringLiteral("やめる(&X)"),
                                    [this] { Cmd_End_Click(); });
-    menu_color = AddMenuCommand(QStringLiteral("menu_color"), QStringLiteral("色指定(&C)"), [this] { Cmd_color_Click(); });
+    menu_color = AddMenuCommand(QStringLiteral("menu_color"), QStringLiteral("色指定(&C)"), [] { Pages::PageWriterControls::Cmd_color_Click(); });
 }
 
 void Form_HTML_ALL::Form_Load()
@@ -75,15 +76,19 @@ void Form_HTML_ALL::Form_Load()
     const bool called = ScoreCardPage::CallerOf(CardPageCaller).has_value();
     if (called) {
         SetCaption(CallerCaption);
-        Txt_jofo[0]->setText(QStringLiteral("Personal Score"));
-        Txt_jofo[1]->setText(QStringLiteral("スコアカード"));
     }
-    LoadWriterSettings(called ? QStringLiteral("p_score.htm") : QString());
+    page.Load(called ? QStringLiteral("p_score.htm") : QString());
+    if (called) {
+        page.Txt_jofo0->setText(QStringLiteral("Personal Score"));
+        page.Txt_jofo1->setText(QStringLiteral("スコアカード"));
+    } else {
+        page.Txt_file->clear();
+    }
 }
 
 void Form_HTML_ALL::Form_Unload(int&)
 {
-    SaveWriterSettings();
+    page.Save();
     SettingsStore::SaveSetting(Pages::SettingSection, AllRowsKey,
                                Opt_ALL[0]->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
 }
@@ -91,22 +96,27 @@ void Form_HTML_ALL::Form_Unload(int&)
 void Form_HTML_ALL::Cmd_OK_Click()
 {
     const auto caller = ScoreCardPage::CallerOf(CardPageCaller);
-    const QString path = Txt_file->text();
-    ShowBusy();
+    const QString path = page.Path();
+    Form_Wait::instance().Show();
     if (!caller) {
-        FinishWrite(Pages::Outcome::CannotWrite, path, false, [] {});
+        Form_Wait::instance().Hide();
+        page.Finish(Pages::Outcome::CannotWrite, path);
         return;
     }
     ScoreCardPage::Request request;
     request.caller = *caller;
-    request.texts = Texts();
+    request.texts = page.Texts();
     request.now = QDateTime::currentDateTime();
     request.path = path;
     const bool allRows = Opt_ALL[0]->isChecked();
     const ScoreCardPage::CardSource cards = *caller == ScoreCardPage::Caller::ScoreBook
                                                 ? scoreBookCards(allRows)
                                                 : ScoreCardPage::CardSource([](const auto&) { return 0; });
-    FinishWrite(ScoreCardPage::WritePage(request, cards), path, false, [this] { Unload(); });
+    const Pages::Outcome outcome = ScoreCardPage::WritePage(request, cards);
+    // This writer hides the busy window rather than unloading it.
+    Form_Wait::instance().Hide();
+    if (page.Finish(outcome, path))
+        Unload();
 }
 
 void Form_HTML_ALL::Cmd_End_Click()

@@ -3,7 +3,7 @@
 // p_score.htm, one card for the current game of the caller's list or one for
 // every game of it, from the score book or the individual records (the
 // caller named in the hand-off CardPageCaller).
-#include "pages/forms/WriterControls.h"
+#include "pages/forms/PageWriterControls.h"
 #include "platform/gui/ChildWindow.h"
 
 #include <array>
@@ -12,13 +12,14 @@ class QAction;
 class QMenu;
 class QRadioButton;
 
-class Form_HTML_ALL : public ChildForm<Form_HTML_ALL>, public WriterControls {
+class Form_HTML_ALL : public ChildForm<Form_HTML_ALL> {
 public:
     Form_HTML_ALL();
 
     static const QString DesignCaption;  // "HTML形式でデータを出力します"
     static const QString CallerCaption;  // "HTML形式でスコアカードを出力します。"
 
+    Pages::PageWriterControls page; // boxes, path, すぐ表示, colour, write and back; dialog Cd
     std::array<QRadioButton*, 2> Opt_ALL{}; // 0 every row of the list, 1 the current row
     QMenu* menu_file = nullptr;
     QAction* menu_file_ok = nullptr;
