@@ -85,7 +85,13 @@ bool WriteNight(const QString& path);
 // counts say). Values the night cannot store are refused with them: a name
 // with a control character, a venue outside 0..255, a standing-pin mask
 // outside −1..1023.
+// The file is checked as it is read, a line at a time, and one larger than
+// LargestFileBytes is refused unread.
 std::optional<NightData> ReadNight(const QString& path, Layout layout);
+// The largest night a file can bring (255 players of 255 games) takes about
+// 42 MB as this program writes it; twice that leaves room for other writers'
+// blanks and number forms.
+inline constexpr qint64 LargestFileBytes = 84LL * 1024 * 1024;
 std::optional<NightData> ParseNight(const QString& text, Layout layout);
 
 }
