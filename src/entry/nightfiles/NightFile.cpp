@@ -7,11 +7,14 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/TextWidth.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -31,16 +34,37 @@ QString BackupName(int year, int month, int day)
 
 std::optional<QString> ExportName(const QString& answer)
 {
-    const QString number = Format(answer, QStringLiteral("000000")).left(6);
+    // A number too large to be held is no number the user can mean (it
+    // would be formatted "Infinity").
+    if (const std::optional<double> value = Numbers::parseNumber(answer); value && !std::isfinite(*value))
+        return std::nullopt;
+    // Six characters, never half of a character written in two.
+    const QString number = TextWidth::cutToChars(Format(answer, QStringLiteral("000000")), 6);
     // The name must stay one file in the program folder, and one that the
-    // computers the file goes to can hold too.
+    // computers the file goes to can hold too: Windows drops dots and blanks
+    // at the end of a name, so "." would name another file.
     static const QString refused = QStringLiteral("/\\:*?\"<>|");
-    if (number.contains(QStringLiteral("..")))
+    if (number.contains(QStringLiteral("..")) || number.endsWith(QLatin1Char('.')) || number.endsWith(QLatin1Char(' '))
+        || number.startsWith(QLatin1Char('.')))
         return std::nullopt;
     for (QChar c : number)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || refused.contains(c))
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || refused.contains(c) || c == QChar::ReplacementCharacter)
             return std::nullopt;
     return QStringLiteral("B_") + number + QStringLiteral(".dat");
+}
+
+int RemoveWriteLeftovers(const QString& folder)
+{
+    // The name of the file being written with six characters after it, as
+    // the replacing write names its unfinished file.
+    static const QRegularExpression leftover(QStringLiteral("^B_.+\\.(bup|dat)\\.[A-Za-z0-9]{6}$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    int removed = 0;
+    const QDir dir(folder);
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden))
+        if (leftover.match(info.fileName()).hasMatch() && QFile::remove(info.filePath()))
+            ++removed;
+    return removed;
 }
 
 Layout LayoutOf(const QString& fileName)

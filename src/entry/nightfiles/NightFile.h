@@ -66,6 +66,11 @@ Layout LayoutOf(const QString& fileName);
 // there is no free name or the rename fails.
 std::optional<QString> SetAside(const QString& path);
 
+// Removes from the folder the unfinished files a write of a night file
+// leaves when the program is ended before the file is put in its place
+// (B_020126.bup.a1B2c3, B_000012.dat.a1B2c3); gives how many went.
+int RemoveWriteLeftovers(const QString& folder);
+
 // ---- Writing ---------------------------------------------------------------
 // The night in shared state as the lines of a .dat / .bup file: every slot
 // 0..LastSlot with a player, every game 0..MaxGame, the night's venue and date.
