@@ -1,7 +1,8 @@
 # Two commands for a fresh Debian machine: `make run` and `make test`.
 BUILD ?= build
 PACKAGES = cmake g++ make pkg-config qt6-base-dev libgl-dev libsqlite3-dev \
-           fonts-ipafont-gothic qt6-translations-l10n googletest libgtest-dev
+           fonts-ipafont-gothic qt6-translations-l10n googletest libgtest-dev \
+           libcups2-dev chromium
 JOBS ?= $(shell nproc)
 
 .PHONY: run test deps build bench
@@ -19,8 +20,9 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The program keeps the club's data in its own data folder (see README), never in $(BUILD).
 run: build
-	cd $(BUILD)/bin && ./skorvik32
+	$(BUILD)/bin/skorvik32
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600

@@ -1,9 +1,11 @@
-// The program: the application object, the Japanese font and the main window,
-// whose creation is the start-up. No command-line argument or environment
-// variable of the program's own is read.
+// The program: the application object, the Japanese font, the club's data
+// folder and the main window, whose creation is the start-up. No command-line
+// argument is read; one environment variable names another data folder.
 #include "frame/forms/Form_menu.h"
 #include "frame/forms/SkorvikLogo.h"
+#include "platform/ProgramFolder.h"
 #include "platform/gui/ProgramEnd.h"
+#include "platform/gui/UserInterface.h"
 
 #include <QApplication>
 #include <QFont>
@@ -25,6 +27,17 @@ int main(int argc, char** argv)
     if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
+
+    // The club's data lives apart from the program's files (a new build or a
+    // removed build folder never touches it); the first start seeds it with
+    // the delivered database.
+    const QString data = ProgramFolder::chosenDataFolder([](const char* name) { return qEnvironmentVariable(name); });
+    QString why;
+    if (!ProgramFolder::prepareDataFolder(data, ProgramFolder::filesPath(), &why)) {
+        Ui::MsgBox(why);
+        return 1;
+    }
+    ProgramFolder::setPath(data);
 
     Form_menu& frame = Form_menu::instance();
     int code = ProgramEnd::ExitCode();

@@ -91,9 +91,10 @@ bool Form_NewPlayer::storePending()
     try {
         Data_Sensyu->UpdateRecord();
     } catch (const dao::DbError& e) {
-        // The row stays pending in the grid, to be corrected (or dropped with Escape).
+        // The row stays pending in the grid, to be corrected (or dropped with
+        // Escape), unless the user drops it to leave the window.
         Data_Sensyu->ReportError(e);
-        return false;
+        return Data_Sensyu->DropRefusedRowAfterQuestion();
     }
     return true;
 }
