@@ -190,3 +190,23 @@ TEST_F(ScoreSheetWindow, SaveDialogAndColourButton)
 }
 
 }
+
+namespace {
+
+TEST_F(ScoreSheetWindow, ABrowserSettingNamingNoProgramIsIgnored)
+{
+    SettingsStore::SaveSetting("Setting", "brw", "/no/such/browser");
+    select("0", "", 2, "2", "2023/05/06", "1", "2");
+    ASSERT_TRUE(WindowOpeners::OpenScoreSheetPage());
+    w().page.Chk_open->setChecked(true);
+    w().page.Cmd_OK->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(Form_HTML::isLoaded());
+    EXPECT_TRUE(UiScript::ShownBoxes().empty());
+    ASSERT_EQ(UiScript::StartedPrograms().size(), 1u);
+    EXPECT_FALSE(UiScript::StartedPrograms().front().programFound);
+    EXPECT_FALSE(UiScript::StartedPrograms().front().viaDesktop);
+    EXPECT_TRUE(FileBytes(folder->file("score.htm")).startsWith("<!--Skorvik-->"));
+}
+
+}

@@ -312,6 +312,13 @@ void Form_Data::Cmd_File_Click()
     StoredNight stored;
     try {
         stored = StoreNight(DatabaseFile, results_, night);
+    } catch (const dao::DbBusy&) {
+        Form_Wait::instance().Hide();
+        Ui::MsgBox(QStringLiteral("データベースに書き込めませんでした。この試合は保存されていません。\r"
+                                  "入力したデータはそのまま残っています。\r"
+                                  "データベース（skorvik.mdb）は、ほかのプログラムが使用中です。\r"
+                                  "ほかのプログラムを終了してから、もう一度保存してください。"));
+        return;
     } catch (const std::exception& e) {
         // Nothing was stored: the night stays here, in memory and in its backup, to be saved again.
         Form_Wait::instance().Hide();

@@ -6,6 +6,7 @@
 #include "frame/forms/Form_Wait.h"
 #include "pages/NightResultFile.h"
 #include "pages/PageSkeleton.h"
+#include "pages/forms/Form_HTML_color.h"
 #include "platform/ProgramFolder.h"
 #include "platform/db/Database.h"
 #include "platform/settings/SettingsStore.h"
@@ -216,6 +217,10 @@ void Form_sokuho::Form_Load()
 
 void Form_sokuho::Form_Activate()
 {
+    // Coming back from its own busy window or failure message is no return
+    // from another window: the night being written stays chosen.
+    if (writing_)
+        return;
     // Nights saved meanwhile are part of the list; the newest is shown.
     readNights();
     cmd_mov_Click(MatchStepping::Last);
@@ -317,6 +322,7 @@ void Form_sokuho::cmd_filename_Click()
 
 void Form_sokuho::Cmd_color_Click()
 {
+    Form_HTML_color::instance().Show();
 }
 
 void Form_sokuho::Cmd_OK_Click()
@@ -335,11 +341,13 @@ void Form_sokuho::Cmd_OK_Click()
     request.database = DatabaseFile;
     request.writtenAt = QDateTime::currentDateTime();
 
+    writing_ = true;
     Form_Wait::instance().Show();
     const bool written = FlashPage::Write(request);
     Form_Wait::unload();
     if (!written) {
         Ui::MsgBox(WriteFailedMessage);
+        writing_ = false;
         return;
     }
     if (Chk_open->isChecked())

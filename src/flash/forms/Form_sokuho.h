@@ -90,5 +90,6 @@ private:
     QVector<FlashNight> nights_;
     int position_ = -1;
     std::optional<FlashNight> confirmed_;
+    bool writing_ = false;
     Ui::CommonDialog dialog_;
 };

@@ -15,9 +15,14 @@
 #include "pages/forms/Form_HTML_kojin.h"
 #include "records/forms/Form_Score.h"
 #include "records/forms/Form_Seiseki.h"
+#include "records/forms/Form_ana_kojin.h"
+#include "records/forms/Form_chart.h"
+#include "records/forms/Form_edit.h"
 #include "records/forms/Form_siaiSeiseki.h"
 
 #include <QApplication>
+
+#include <QLabel>
 
 namespace {
 
@@ -57,12 +62,14 @@ bool WindowOpeners::OpenSettings()
 bool WindowOpeners::OpenScoreEditor()
 {
     reached("OpenScoreEditor");
-    return false;
+    Form_edit::instance().Show();
+    return true;
 }
 
 void WindowOpeners::CloseScoreEditor()
 {
     reached("CloseScoreEditor");
+    Form_edit::unload();
 }
 
 bool WindowOpeners::OpenStandings()
@@ -164,14 +171,17 @@ bool WindowOpeners::OpenHandicapRegistry()
 bool WindowOpeners::OpenTrendGraph()
 {
     reached("OpenTrendGraph");
-    return false;
+    Form_ana_kojin::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenTrendGraphOn(const QString& playerLabel)
 {
     reached("OpenTrendGraphOn");
-    (void)playerLabel;
-    return false;
+    Form_ana_kojin& graph = Form_ana_kojin::instance();
+    graph.Show();
+    graph.lbl_sensyu->setText(playerLabel);
+    return true;
 }
 
 bool WindowOpeners::OpenPlayerPage()
@@ -191,15 +201,19 @@ bool WindowOpeners::OpenStandingsPage()
 bool WindowOpeners::ShowRadarChart()
 {
     reached("ShowRadarChart");
-    return false;
+    Form_chart::instance().Show();
+    return true;
 }
 
 void WindowOpeners::HideRadarChart()
 {
     reached("HideRadarChart");
+    if (Form_chart* chart = Form_chart::loadedInstance())
+        chart->Hide();
 }
 
 void WindowOpeners::UnloadRadarChart()
 {
     reached("UnloadRadarChart");
+    Form_chart::unload();
 }
