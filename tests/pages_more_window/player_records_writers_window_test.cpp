@@ -173,3 +173,37 @@ TEST_F(PlayerRecordsWriters, RangeAndChecks)
     EXPECT_TRUE(Form_HTML_kojin::isLoaded());
     EXPECT_FALSE(Form_Wait::isLoaded() && Form_Wait::instance().Visible());
 }
+
+// A list in another order (best scratch score first) gives its cards in
+// that order; a page that cannot be written leaves the window on its game.
+TEST_F(PlayerRecordsWriters, ListInItsOwnOrderAndAFailure)
+{
+    Form_Kojin& r = records(0);
+    r.Cmd_what[2]->click();
+    settle();
+    ASSERT_EQ(r.data_score->RowCount(), 8);
+    r.cmd_mov[5]->click();
+    const QString shown = r.Lbl_What->text();
+    r.cmd_html_score->click();
+    settle();
+    Form_HTML_ALL& w = Form_HTML_ALL::instance();
+    w.Opt_ALL[0]->setChecked(true);
+    w.page.Txt_file->setText(file(QStringLiteral("none/p_score.htm")));
+    UiScript::AnswerMsgBox(Ui::Answer::Ok);
+    w.page.Cmd_OK->click();
+    settle();
+    EXPECT_EQ(UiScript::LastShown().text, QStringLiteral("ファイル名がおかしいようです。"));
+    EXPECT_EQ(r.data_score->CurrentRow(), 7);
+    EXPECT_EQ(r.Lbl_What->text(), shown);
+
+    w.page.Txt_file->setText(file(QStringLiteral("p_score.htm")));
+    w.page.Cmd_OK->click();
+    settle();
+    const QStringList lines = Cp932::decode(FileBytes(file(QStringLiteral("p_score.htm")))).split(QStringLiteral("\r\n"));
+    QStringList totals;
+    for (const QString& l : lines)
+        if (l.startsWith(QStringLiteral("<TR align=center  BGCOLOR=#FFFFE1>    <TD>")))
+            totals << l.section(QStringLiteral("<FONT COLOR=#000000>"), 10, 10).section(u'<', 0, 0);
+    EXPECT_EQ(totals.join(u','), QStringLiteral("210,200,190,160,160,150,95,95"));
+    EXPECT_EQ(r.data_score->CurrentRow(), 7);
+}
