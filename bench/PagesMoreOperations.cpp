@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString Group = QStringLiteral("pages");
+const QString Group = QStringLiteral("standings, player and scorecard pages");
 
 QString pagePath(const char* name)
 {
