@@ -68,7 +68,8 @@ void Form_menu::MDIForm_Load()
     if (alone)
         NightFiles::RemoveWriteLeftovers(ProgramFolder::path());
 
-    switch (StartupDatabaseCheck()) {
+    // The whole file is checked after a run that did not end normally (and weekly).
+    switch (StartupDatabaseCheck(StartupCheckDepth(running_.PreviousRunEndedNormally()))) {
     case dao::FileState::Usable:
         break;
     case dao::FileState::NoDatabase:
@@ -156,6 +157,8 @@ void Form_menu::MDIForm_QueryUnload(int& Cancel)
     SettingsStore::SaveSetting(setting, QStringLiteral("srs_min"), QString::number(SrsMin));
     SettingsStore::SaveSetting(setting, QStringLiteral("siai_max"), QString::number(SiaiMax));
     SettingsStore::SaveSetting(setting, QStringLiteral("siai_min"), QString::number(SiaiMin));
+    // The next start knows that this run ended normally.
+    running_.MarkEndedNormally();
     // At once: no child window runs its unload procedures, an open night stays in its backup file.
     ProgramEnd::End();
 }
