@@ -10,6 +10,8 @@
 #include "platform/text/NumberForms.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/WideNarrow.h"
+#include "records/KojinLists.h"
+#include "records/KojinSentence.h"
 #include "records/ScoreBookListing.h"
 
 const QString ScoreCardPage::ScoreBookCaller = QStringLiteral("Form_Score no Hyoji Score");
@@ -189,6 +191,49 @@ ScoreCardPage::CardSource ScoreCardPage::ScoreBookListCards(const dao::Recordset
         const ScoreBookCards cards(list);
         return list.ReadEachRow([&](const QVector<QVariant>& fields) {
             card(cards.card(fields));
+            return true;
+        });
+    };
+}
+
+ScoreCardPage::CardSource ScoreCardPage::PlayerRecordsListCards(const dao::Recordset& list, int listKind,
+                                                                 bool everybody)
+{
+    return [&list, listKind, everybody](const std::function<void(const Card&)>& card) {
+        const auto field = [&list](const QString& name) { return list.FieldIndex(name); };
+        const int name = field(QStringLiteral("選手名")), date = field(QStringLiteral("試合日"));
+        const int game = field(QStringLiteral("ｹﾞｰﾑ")), handicap = field(QStringLiteral("HCP"));
+        const int total = field(QStringLiteral("競技点")), place = field(QStringLiteral("入賞"));
+        const int points = field(QStringLiteral("優ｐ")), strikes = field(QStringLiteral("st"));
+        const int spares = field(QStringLiteral("sp"));
+        std::array<int, 21> boxes{};
+        for (int b = 0; b < 21; ++b)
+            boxes[size_t(b)] = field(Kojin::BoxFields()[size_t(b)]);
+        std::array<int, 10> running{};
+        for (int k = 1; k <= 10; ++k)
+            running[size_t(k - 1)] = field(QStringLiteral("S%1").arg(k));
+        int position = 0;
+        return list.ReadEachRow([&](const QVector<QVariant>& f) {
+            const auto text = [&f](int i) { return ShownText(f.value(i)); };
+            Card c;
+            c.name = text(name);
+            c.date = text(date);
+            c.game = text(game);
+            for (int b = 0; b < 21; ++b)
+                c.boxes[size_t(b)] = text(boxes[size_t(b)]);
+            for (int k = 0; k < 10; ++k)
+                c.running[size_t(k)] = text(running[size_t(k)]);
+            c.handicap = text(handicap);
+            c.total = text(total);
+            const Kojin::ShownGame shown{.name = c.name,
+                                         .place = text(place),
+                                         .points = text(points),
+                                         .scratch = c.running[9],
+                                         .total = c.total,
+                                         .strikes = text(strikes),
+                                         .spares = text(spares)};
+            c.sentence = Kojin::Explanation(listKind, ++position, shown, everybody);
+            card(c);
             return true;
         });
     };

@@ -87,6 +87,11 @@ using CardSource = std::function<int(const std::function<void(const Card&)>& car
 // now stored (rows deleted since the hand-off are gone), one at a time.
 CardSource ScoreBookListCards(const dao::Recordset& list);
 
+// Every row of the individual records' game list, read from its data in its
+// order as now stored: the card of each row as the window shows it when the
+// row is current, with the sentence of list `listKind` for its position.
+CardSource PlayerRecordsListCards(const dao::Recordset& list, int listKind, bool everybody);
+
 struct Request {
     Caller caller = Caller::ScoreBook;
     Pages::PageTexts texts;

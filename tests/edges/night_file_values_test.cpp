@@ -43,3 +43,47 @@ TEST(NightFileValues, ValuesTheNightCannotStoreAreRefused)
 }
 
 }
+
+#include "TempProgramFolder.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+namespace {
+
+TEST(NightFileValues, AFileFarLargerThanTheLargestNightIsRefusedUnread)
+{
+    TempProgramFolder folder(false);
+    const QString path = folder.file(QStringLiteral("B_000001.dat"));
+    {
+        // A valid start, then a hole up to past the bound (no disk is used).
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1\r\n1\r\n");
+        ASSERT_TRUE(f.resize(NightFiles::LargestFileBytes + 1));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(NightFiles::ReadNight(path, NightFiles::Layout::Dat));
+    EXPECT_LT(timer.elapsed(), 200);
+}
+
+TEST(NightFileValues, ABadItemEndsTheReadingWhereItStands)
+{
+    TempProgramFolder folder(false);
+    const QString path = folder.file(QStringLiteral("B_000002.dat"));
+    {
+        // Its third item is no player line; 60 MB of lines follow.
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1\r\n1\r\nnot a player\r\n");
+        const QByteArray block(1 << 20, 'x');
+        for (int i = 0; i < 60; ++i) f.write(block + "\r\n");
+    }
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(NightFiles::ReadNight(path, NightFiles::Layout::Dat));
+    EXPECT_LT(timer.elapsed(), 100);
+}
+
+}

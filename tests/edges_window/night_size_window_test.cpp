@@ -35,7 +35,13 @@ TEST_F(NightSize, ImportPastTheCountsIsRefusedAndChangesNothing)
 TEST_F(NightSize, ImportUpTo255PlayersIsTakenAndTheLineupThenRefusesAnother)
 {
     UiScript::Begin();
-    import(write(QStringLiteral("full.dat"), DatLines(newcomers(252), 4)));
+    UiScript::ChooseFile(write(QStringLiteral("full.dat"), DatLines(newcomers(252), 4)));
+    UiScript::AnswerMsgBox(Ui::Answer::Yes);
+    sheet().menu_data[1]->trigger();
+    QApplication::processEvents();
+    // One question for the 252 newcomers, no box for each.
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(QStringLiteral("252人"))) << messages()[0].toStdString();
     EXPECT_EQ(LastSlot, 35 + 42 * 6);
     int placed = 0;
     for (int s = 0; s <= LastSlot; ++s) placed += SlotPlayerID[s] != -1;

@@ -176,6 +176,10 @@ bool form_main::importFile(const QString& path)
         .ask = [](const QString& question) {
             return Ui::MsgBox(question, {.buttons = Ui::Buttons::YesNo, .defaultButton = 1, .systemModal = true})
                    == Ui::Answer::Yes;
+        },
+        .confirmMany = [](const QString& question) {
+            return Ui::MsgBox(question, {.buttons = Ui::Buttons::YesNo, .icon = Ui::Icon::Question, .defaultButton = 2})
+                   == Ui::Answer::Yes;
         }};
     NightImport::Reconciled reconciled;
     try {
@@ -188,6 +192,8 @@ bool form_main::importFile(const QString& path)
             db->Rollback();
             throw;
         }
+    } catch (const NightImport::ImportStopped&) {
+        return false;
     } catch (const NightImport::NameRefused& refused) {
         Ui::Beep();
         Ui::MsgBox(refused.message);

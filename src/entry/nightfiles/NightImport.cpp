@@ -92,6 +92,13 @@ PlayerMatch MatchPlayer(dao::Database& db, int16_t playerId, const QString& name
     return {Match::IdTaken, 0};
 }
 
+QString QuestionManyNewcomers(int count)
+{
+    return lines({QStringLiteral("ファイルを調べると、読み込まれる側に登録されていない選手が%1人います。").arg(count),
+                  QStringLiteral("この選手たちをすべて登録して読み込みますか？"),
+                  QStringLiteral("[いいえ]を選択すると、何も変更せずに読み込みをやめます。")});
+}
+
 QString MessageUnknown(const QString& name10)
 {
     return lines({QStringLiteral("新規に読み込むファイルを調べると、"), QStringLiteral("読み込まれる側に登録されていない"),
@@ -123,6 +130,26 @@ Reconciled Reconcile(dao::Database& db, const NightFiles::NightData& night, int 
                      bool ownBackup)
 {
     Reconciled result;
+    // Many newcomers are asked about once, not told one by one.
+    bool tellEach = true;
+    if (dialogue.confirmMany) {
+        int newcomers = 0;
+        for (const NightFiles::PlayerBlock& block : night.players) {
+            if (block.playerId == -1 || (ownBackup && PlayerNames::UsableID(block.playerId) && nameUnder(db, block.playerId)))
+                continue;
+            const Match code = MatchPlayer(db, block.playerId, Lineup::SlotNameOf(block.name)).code;
+            newcomers += code == Match::Unknown || code == Match::IdTaken;
+        }
+        if (newcomers > ManyNewcomers) {
+            if (!dialogue.confirmMany(QuestionManyNewcomers(newcomers)))
+                throw ImportStopped{};
+            tellEach = false;
+        }
+    }
+    const auto tell = [&](const QString& message) {
+        if (tellEach)
+            dialogue.tell(message);
+    };
     for (const NightFiles::PlayerBlock& block : night.players) {
         if (block.playerId == -1) {
             // A slot without a player is read, never matched or registered.
@@ -158,7 +185,7 @@ Reconciled Reconcile(dao::Database& db, const NightFiles::NightData& night, int 
         switch (match.code) {
         case Match::Unknown:
             refuseUnfit();
-            dialogue.tell(MessageUnknown(name10));
+            tell(MessageUnknown(name10));
             registerAs(id);
             break;
         case Match::Same:
@@ -166,7 +193,7 @@ Reconciled Reconcile(dao::Database& db, const NightFiles::NightData& night, int 
         case Match::IdTaken:
             refuseUnfit();
             id = newPlayerId(db);
-            dialogue.tell(MessageIdTaken(name10));
+            tell(MessageIdTaken(name10));
             registerAs(id);
             break;
         case Match::NameKnown:

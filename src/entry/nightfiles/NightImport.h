@@ -55,7 +55,17 @@ QString QuestionIdTakenNameKnown(const QString& name10); // Q5
 struct Dialogue {
     std::function<void(const QString& message)> tell;  // OK only
     std::function<bool(const QString& question)> ask;  // Yes and No, Yes preselected; true on Yes
+    // Asked once, before anything is registered, when more than
+    // ManyNewcomers players of the file are unknown to the table (each would
+    // be told on his own): true registers them all without telling each,
+    // false ends the import with nothing changed (Reconcile throws
+    // ImportStopped). Not set: every player is told on his own.
+    std::function<bool(const QString& question)> confirmMany;
 };
+inline constexpr int ManyNewcomers = 10;
+// The import was stopped by the user's answer; nothing is to change.
+struct ImportStopped {};
+QString QuestionManyNewcomers(int count);
 
 // The IDs the file's players take in the night, in file order. Every player
 // is matched with the table as earlier registrations of this import left

@@ -1,5 +1,6 @@
 #include "frame/forms/Form_menu.h"
 
+#include "entry/nightfiles/NightFile.h"
 #include "frame/StartupDatabase.h"
 #include "frame/forms/Form_Start.h"
 #include "platform/ProgramFolder.h"
@@ -52,11 +53,17 @@ void Form_menu::MDIForm_Load()
 
     // Only a copy that runs refuses the start; a lock that cannot be taken
     // at all (a settings folder that cannot be written) does not.
-    if (!running_.TryAcquire() && running_.State() == SingleInstance::Outcome::HeldByAnother) {
+    const bool alone = running_.TryAcquire();
+    if (!alone && running_.State() == SingleInstance::Outcome::HeldByAnother) {
         Ui::MsgBox(QStringLiteral("すでに起動しています。"));
         ProgramEnd::End();
         return;
     }
+    // A night file whose writing an earlier run did not finish (the program
+    // was ended between writing and putting it in place) is only a part of
+    // it; no other copy runs that could be writing it now.
+    if (alone)
+        NightFiles::RemoveWriteLeftovers(ProgramFolder::path());
 
     switch (StartupDatabaseCheck()) {
     case dao::FileState::Usable:
