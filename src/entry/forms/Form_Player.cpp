@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QMdiSubWindow>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -115,6 +116,8 @@ void Form_Player::buildControls()
             Ui::MsgBox(*refusal);
         }
     });
+    // Enter on a player's row places him as the ▶ button does.
+    DBG_Sensyu->installEventFilter(this);
 
     auto* add = new TriangleButton(this, true);
     add->setObjectName(QStringLiteral("Pct_ADD"));
@@ -418,6 +421,15 @@ void Form_Player::Form_Deactivate()
 
 bool Form_Player::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == DBG_Sensyu && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier
+            && !DBG_Sensyu->Editing()) {
+            Pct_ADD_Click();
+            return true;
+        }
+    }
     if (watched == SubWindow() && event->type() == QEvent::Close) {
         // The lineup holds the night's slots: closed by its title bar it asks
         // as "メニューに戻る" does, and either abandons the night to the

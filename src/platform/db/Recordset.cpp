@@ -677,6 +677,14 @@ bool Recordset::locate(int position, At* at, int* index) const
     return false;
 }
 
+bool Recordset::known(int index) const
+{
+    // Far beyond the rows read, while the count is the statement's: counted, not read.
+    if (index >= rows_.size() && !complete_ && tailStart_ < 0 && index - int(rows_.size()) >= FarRows && tailPossible())
+        return index < countedRows();
+    return locate(index, nullptr, nullptr);
+}
+
 bool Recordset::goTo(int position) const
 {
     At at = At::Start;

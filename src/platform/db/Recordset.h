@@ -198,7 +198,7 @@ private:
     bool readOne();                        // the statement's next row of the set, into rows_
     bool filtersMatch(const Row& row) const;
     void finishReading() const;
-    bool known(int index) const { return locate(index, nullptr, nullptr); }
+    bool known(int index) const;           // whether the set has a row at index, reading what it must
     // Where the row at a position is (reading as far as it takes); false when the set has none there.
     bool locate(int position, At* at, int* index) const;
     bool goTo(int position) const;         // makes the row at a position current; false when none

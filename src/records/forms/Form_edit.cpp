@@ -536,8 +536,12 @@ void Form_edit::MoveList(int how)
     case 2: row = std::min(current_ + 1, last); break;
     default: row = last; break;
     }
-    if (current_ < 0)
-        row = how == 3 ? last : 0;
+    if (current_ < 0) {
+        // Past the end (the last row was deleted): back to a row, never further on.
+        if (how == 2)
+            return;
+        row = how == 0 ? 0 : last;
+    }
     current_ = row;
     showGame();
     Data_mark_Reposition();
