@@ -147,13 +147,20 @@ void form_HDCP::buildControls()
     });
 
     // The everybody row keeps its name here too (the name column edits the player).
-    QObject::connect(DBG_hdcp, &DataGrid::BeforeColUpdate, this, [this](int col, const QString&, int& Cancel) {
-        if (RegistryRules::IsEverybodyRow(Data_HDCP->Value(QStringLiteral("選手ID")))
-            && DBG_hdcp->ColumnField(col).compare(QStringLiteral("選手名"), Qt::CaseInsensitive) == 0) {
+    QObject::connect(DBG_hdcp, &DataGrid::BeforeColUpdate, this, [this](int col, const QString& text, int& Cancel) {
+        const bool nameColumn = DBG_hdcp->ColumnField(col).compare(QStringLiteral("選手名"), Qt::CaseInsensitive) == 0;
+        if (RegistryRules::IsEverybodyRow(Data_HDCP->Value(QStringLiteral("選手ID"))) && nameColumn) {
             Cancel = 1;
             Ui::Beep();
             Ui::MsgBox(RegistryRules::EverybodyRowMessage());
+            return;
         }
+        if (nameColumn)
+            if (const std::optional<QString> refusal = RegistryRules::PlayerValueRefusal(QStringLiteral("選手名"), text)) {
+                Cancel = 1;
+                Ui::Beep();
+                Ui::MsgBox(*refusal);
+            }
     });
 }
 

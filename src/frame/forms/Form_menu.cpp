@@ -1,5 +1,6 @@
 #include "frame/forms/Form_menu.h"
 
+#include "entry/nightfiles/NightFile.h"
 #include "frame/FramePlacement.h"
 
 #include "frame/StartupDatabase.h"
@@ -55,13 +56,20 @@ void Form_menu::MDIForm_Load()
 
     // Only a copy that runs refuses the start; a lock that cannot be taken
     // at all (a settings folder that cannot be written) does not.
-    if (!running_.TryAcquire() && running_.State() == SingleInstance::Outcome::HeldByAnother) {
+    const bool alone = running_.TryAcquire();
+    if (!alone && running_.State() == SingleInstance::Outcome::HeldByAnother) {
         Ui::MsgBox(QStringLiteral("すでに起動しています。"));
         ProgramEnd::End();
         return;
     }
+    // A night file whose writing an earlier run did not finish (the program
+    // was ended between writing and putting it in place) is only a part of
+    // it; no other copy runs that could be writing it now.
+    if (alone)
+        NightFiles::RemoveWriteLeftovers(ProgramFolder::path());
 
-    switch (StartupDatabaseCheck()) {
+    // The whole file is checked after a run that did not end normally (and weekly).
+    switch (StartupDatabaseCheck(StartupCheckDepth(running_.PreviousRunEndedNormally()))) {
     case dao::FileState::Usable:
         break;
     case dao::FileState::NoDatabase:
@@ -149,6 +157,8 @@ void Form_menu::MDIForm_QueryUnload(int& Cancel)
     SettingsStore::SaveSetting(setting, QStringLiteral("srs_min"), QString::number(SrsMin));
     SettingsStore::SaveSetting(setting, QStringLiteral("siai_max"), QString::number(SiaiMax));
     SettingsStore::SaveSetting(setting, QStringLiteral("siai_min"), QString::number(SiaiMin));
+    // The next start knows that this run ended normally.
+    running_.MarkEndedNormally();
     // At once: no child window runs its unload procedures, an open night stays in its backup file.
     ProgramEnd::End();
 }
