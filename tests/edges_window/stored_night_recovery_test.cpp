@@ -34,7 +34,9 @@ class StoredNightBackupTaken : public StoredNightBackup {
 TEST_F(StoredNightBackupRefused, TheUserIsAskedAndNoReadsNothing)
 {
     const std::vector<UiScript::Shown>& shown = UiScript::ShownBoxes();
-    ASSERT_EQ(shown.size(), 3u);
+    // The backup not read in is kept aside, and the user told so.
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_TRUE(shown[3].text.contains(QStringLiteral("として残してあります"))) << shown[3].text.toStdString();
     EXPECT_EQ(shown[0].text, Offer);
     EXPECT_EQ(shown[1].kind, UiScript::Kind::OpenFile);
     EXPECT_TRUE(shown[2].text.contains(QStringLiteral("すでにデータベースに保存されています"))) << shown[2].text.toStdString();

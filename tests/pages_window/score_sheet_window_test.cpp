@@ -193,16 +193,18 @@ TEST_F(ScoreSheetWindow, SaveDialogAndColourButton)
 
 namespace {
 
-TEST_F(ScoreSheetWindow, ABrowserSettingNamingNoProgramIsIgnored)
+TEST_F(ScoreSheetWindow, ABrowserSettingNamingNoProgramIsSaidOnce)
 {
     SettingsStore::SaveSetting("Setting", "brw", "/no/such/browser");
     select("0", "", 2, "2", "2023/05/06", "1", "2");
     ASSERT_TRUE(WindowOpeners::OpenScoreSheetPage());
     w().page.Chk_open->setChecked(true);
+    UiScript::AnswerMsgBox(Ui::Answer::Ok); // no browser: said once, with where to name one
     w().page.Cmd_OK->click();
     QApplication::processEvents();
     EXPECT_FALSE(Form_HTML::isLoaded());
-    EXPECT_TRUE(UiScript::ShownBoxes().empty());
+    ASSERT_EQ(UiScript::ShownBoxes().size(), 1u);
+    EXPECT_EQ(UiScript::LastShown().text, Ui::NoBrowserMessage());
     ASSERT_EQ(UiScript::StartedPrograms().size(), 1u);
     EXPECT_FALSE(UiScript::StartedPrograms().front().programFound);
     EXPECT_FALSE(UiScript::StartedPrograms().front().viaDesktop);
