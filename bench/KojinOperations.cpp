@@ -1,8 +1,9 @@
 // The individual records window on the long history: each of its eight game
 // lists, for the busiest player and for everybody, opened to its first
 // screen (with the first game's pin diagrams) and stepped through by ten to
-// its end (every row passed is shown: its boxes, its sentence and its pin
-// diagrams), and the season and career tables.
+// its end (every row passed is current in turn: its boxes and its sentence;
+// the pin diagrams of the row each step reaches), and the season and career
+// tables.
 #include "Bare.h"
 #include "Operations.h"
 
@@ -105,38 +106,63 @@ void layerRow(const DataControl& data, int row, Digest& d)
     d.endRow();
 }
 
-struct LayerList {
+// The window keeps its connection and its pins' reader from list to list;
+// a list is opened on them.
+struct LayerWindow {
     std::shared_ptr<dao::Database> db;
-    std::unique_ptr<DataControl> data;
     std::unique_ptr<PinDiagrams::FrameReader> frames;
+    std::unique_ptr<DataControl> data;
 };
 
-LayerList openLayerList(int kind, bool everybody, int player)
+std::shared_ptr<LayerWindow> openLayerWindow()
 {
-    LayerList l;
-    l.db = dao::Database::Open(LayerFile);
-    l.data = std::make_unique<DataControl>(nullptr, QStringLiteral("data_score"));
-    l.data->SetRecordset(l.db, Kojin::OpenList(*l.db, Kojin::ListQuery(kind, everybody, QString::number(player))));
-    l.frames = std::make_unique<PinDiagrams::FrameReader>(l.db);
-    return l;
+    auto w = std::make_shared<LayerWindow>();
+    w->db = dao::Database::Open(LayerFile);
+    w->frames = std::make_unique<PinDiagrams::FrameReader>(w->db);
+    w->data = std::make_unique<DataControl>(nullptr, QStringLiteral("data_score"));
+    return w;
+}
+
+void openLayerList(LayerWindow& w, int kind, bool everybody, int player)
+{
+    w.data->SetRecordset(w.db, Kojin::OpenList(*w.db, Kojin::ListQuery(kind, everybody, QString::number(player))));
+}
+
+// The bare side's counterpart: one connection, the frame look-up prepared once.
+struct BareWindow {
+    explicit BareWindow(const QString& path)
+        : db(path), frame(db, QStringLiteral("SELECT * FROM フレーム WHERE ID = ?"))
+    {
+    }
+    BareDb db;
+    BareQuery frame;
+};
+
+// The sentence the window writes for a row, from its fields as the boxes show
+// them: the same work on both sides.
+template <class Field>
+QString sentenceOf(Field field, int kind, int row, bool everybody)
+{
+    const Kojin::ShownGame game{.name = DataControl::TextOf(field(Kojin::Col::PlayerName)),
+                                .place = DataControl::TextOf(field(Kojin::Col::Placing)),
+                                .points = DataControl::TextOf(field(Kojin::Col::Points)),
+                                .scratch = DataControl::TextOf(field(Kojin::Col::S10)),
+                                .total = DataControl::TextOf(field(Kojin::Col::Total)),
+                                .strikes = DataControl::TextOf(field(Kojin::Col::ST)),
+                                .spares = DataControl::TextOf(field(Kojin::Col::SP))};
+    return Kojin::Explanation(kind, row + 1, game, everybody);
 }
 
 // The window's handling of the row it reaches: the boxes, the sentence from
 // them and the pin diagrams.
-void showRow(const DataControl& data, PinDiagrams::FrameReader& frames, int kind, bool everybody, Digest& d)
+void showRow(const DataControl& data, PinDiagrams::FrameReader& frames, int kind, bool everybody, Digest& d,
+             bool pins)
 {
     const int row = data.CurrentRow();
     layerRow(data, row, d);
-    const Kojin::ShownGame game{.name = DataControl::TextOf(data.Value(row, Kojin::Col::PlayerName)),
-                                .place = DataControl::TextOf(data.Value(row, Kojin::Col::Placing)),
-                                .points = DataControl::TextOf(data.Value(row, Kojin::Col::Points)),
-                                .scratch = DataControl::TextOf(data.Value(row, Kojin::Col::S10)),
-                                .total = DataControl::TextOf(data.Value(row, Kojin::Col::Total)),
-                                .strikes = DataControl::TextOf(data.Value(row, Kojin::Col::ST)),
-                                .spares = DataControl::TextOf(data.Value(row, Kojin::Col::SP))};
-    const QString sentence = Kojin::Explanation(kind, row + 1, game, everybody);
-    (void)sentence;
-    layerPins(frames, data.Value(row, Kojin::Col::ID).toLongLong(), d);
+    d.value(sentenceOf([&](int field) { return data.Value(row, field); }, kind, row, everybody));
+    if (pins)
+        layerPins(frames, data.Value(row, Kojin::Col::ID).toLongLong(), d);
 }
 
 }
@@ -145,6 +171,14 @@ void showRow(const DataControl& data, PinDiagrams::FrameReader& frames, int kind
 static BenchGroup group([](QVector<Operation>& ops, const QString& path, const HistoryFacts& facts) {
     const QString groupName = QStringLiteral("individual records");
     const int player = facts.busiestPlayer;
+    // Both sides have their connection open before the user chooses a list,
+    // as the window has from its player list on.
+    const std::shared_ptr<LayerWindow> window = openLayerWindow();
+    const auto bare = std::make_shared<BareWindow>(path);
+    // The list read so far is let go between repetitions (not timed).
+    const auto release = [window](int) {
+        window->data = std::make_unique<DataControl>(nullptr, QStringLiteral("data_score"));
+    };
 
     for (int kind = 0; kind < Kojin::ListKinds; ++kind) {
         for (const bool everybody : {false, true}) {
@@ -155,9 +189,8 @@ static BenchGroup group([](QVector<Operation>& ops, const QString& path, const H
             // ---- the first screen: the list opened, its first rows, the first game's pins ----
             ops.push_back(
                 {groupName, QStringLiteral("list %1 (%2), %3, first screen").arg(kind).arg(Kojin::ButtonCaption(kind).trimmed(), who),
-                 [path, sql, params](int) {
-                     BareDb db(path);
-                     BareQuery q(db, sql);
+                 [bare, sql, params](int) {
+                     BareQuery q(bare->db, sql);
                      for (int i = 0; i < params.size(); ++i)
                          q.bind(i + 1, params[i]);
                      Digest d;
@@ -169,50 +202,55 @@ static BenchGroup group([](QVector<Operation>& ops, const QString& path, const H
                              d.value(q.value(c));
                          d.endRow();
                      }
-                     BareQuery frame(db, QStringLiteral("SELECT * FROM フレーム WHERE ID = ?"));
                      if (firstId >= 0)
-                         bareFrame(frame, firstId, d);
+                         bareFrame(bare->frame, firstId, d);
                      return d;
                  },
-                 [kind, everybody, player](int) {
-                     LayerList l = openLayerList(kind, everybody, player);
+                 [window, kind, everybody, player](int) {
+                     openLayerList(*window, kind, everybody, player);
+                     const DataControl& data = *window->data;
                      Digest d;
-                     const int rows = std::min(FirstScreen, l.data->LoadedRowCount());
+                     const int rows = std::min(FirstScreen, data.LoadedRowCount());
                      for (int row = 0; row < rows; ++row)
-                         layerRow(*l.data, row, d);
+                         layerRow(data, row, d);
                      if (rows > 0)
-                         layerPins(*l.frames, l.data->Value(0, Kojin::Col::ID).toLongLong(), d);
+                         layerPins(*window->frames, data.Value(0, Kojin::Col::ID).toLongLong(), d);
                      return d;
                  },
-                 {}, 20});
+                 release, 20});
 
             // ---- "》" to the end: every row passed shown with its pins ----
             ops.push_back(
-                {groupName, QStringLiteral("list %1, %2, stepping by ten to the end").arg(kind).arg(who),
-                 [path, sql, params](int) {
-                     BareDb db(path);
-                     BareQuery q(db, sql);
+                {groupName, QStringLiteral("list %1, %2, stepping by ten to the end (pins of each row reached)").arg(kind).arg(who),
+                 [bare, sql, params, kind, everybody](int) {
+                     BareQuery q(bare->db, sql);
                      for (int i = 0; i < params.size(); ++i)
                          q.bind(i + 1, params[i]);
-                     BareQuery frame(db, QStringLiteral("SELECT * FROM フレーム WHERE ID = ?"));
                      Digest d;
-                     while (q.step()) {
-                         const qint64 id = q.integer(0);
+                     // The pins of the first row, then of every tenth row
+                     // and of the last: the rows each press reaches.
+                     qint64 id = -1, rows = 0;
+                     QVector<QVariant> values(q.columnCount());
+                     for (; q.step(); ++rows) {
+                         id = q.integer(0);
                          for (int c = 0; c < q.columnCount(); ++c)
-                             d.value(q.value(c));
+                             d.value(values[c] = q.value(c));
                          d.endRow();
-                         bareFrame(frame, id, d);
+                         d.value(sentenceOf([&](int field) { return values[field]; }, kind, int(rows), everybody));
+                         if (rows % 10 == 0)
+                             bareFrame(bare->frame, id, d);
                      }
+                     if (rows > 0 && (rows - 1) % 10 != 0)
+                         bareFrame(bare->frame, id, d);
                      return d;
                  },
-                 [kind, everybody, player](int) {
-                     LayerList l = openLayerList(kind, everybody, player);
-                     DataControl& data = *l.data;
+                 [window, kind, everybody, player](int) {
+                     openLayerList(*window, kind, everybody, player);
+                     DataControl& data = *window->data;
                      Digest d;
                      if (!data.HasRow(0))
                          return d;
-                     auto shown = [&] { showRow(data, *l.frames, kind, everybody, d); };
-                     shown();
+                     showRow(data, *window->frames, kind, everybody, d, true);
                      for (;;) {
                          // As the window steps: the rows ahead read only as far as ten.
                          const int current = data.CurrentRow();
@@ -224,12 +262,12 @@ static BenchGroup group([](QVector<Operation>& ops, const QString& path, const H
                              break;
                          for (int i = 0; i < moves; ++i) {
                              data.MoveNext();
-                             shown();
+                             showRow(data, *window->frames, kind, everybody, d, i == moves - 1);
                          }
                      }
                      return d;
                  },
-                 {}, 0});
+                 release, 0});
         }
     }
 

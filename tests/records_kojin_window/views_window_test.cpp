@@ -92,6 +92,15 @@ TEST_F(KojinWindow, PinDiagramsOfTheShownGameThroughTheSharedPainter)
     EXPECT_EQ(w().Pct_flame->Shapes(), PinDiagrams::BlankShapes());
     step(2);
     EXPECT_EQ(w().Pct_flame->Shapes(), painted);
+    // The steps of ten end with the pins of the row they reach.
+    step(1);
+    EXPECT_EQ(currentId(), "3");
+    EXPECT_EQ(w().Pct_flame->Shapes(), painted);
+    step(4);
+    EXPECT_EQ(currentId(), "12");
+    EXPECT_EQ(w().Pct_flame->Shapes(), PinDiagrams::BlankShapes());
+    step(1);
+    EXPECT_EQ(w().Pct_flame->Shapes(), painted);
 }
 
 TEST_F(KojinWindow, FromScoreEntryOnAPlayerFoundByHisId)

@@ -182,10 +182,12 @@ void Form_Kojin::buildPlayerFrame()
     DBG_Sensyu = AddControl<DataGrid>(QStringLiteral("DBG_Sensyu"));
     DBG_Sensyu->setParent(Frame1);
     DBG_Sensyu->SetDataSource(Data_Sensyu);
-    DBG_Sensyu->AddColumn(QStringLiteral("ID"), QStringLiteral("選手ID"), 420);
+    DBG_Sensyu->AddColumn(QStringLiteral("ID"), QStringLiteral("選手ID"), 375);
     DBG_Sensyu->SetColumnFormat(0, QStringLiteral("General Number"));
     DBG_Sensyu->SetColumnAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-    DBG_Sensyu->AddColumn(QStringLiteral("選手名"), QStringLiteral("選手名"), 1020);
+    DBG_Sensyu->AddColumn(QStringLiteral("選手名"), QStringLiteral("選手名"), 1050);
+    // The highlighted row marks the chosen player; the names get the selector's room.
+    DBG_Sensyu->verticalHeader()->hide();
     DBG_Sensyu->SetAllowUpdate(false);
     DBG_Sensyu->SetAllowAddNew(false);
     DBG_Sensyu->SetAllowDelete(false);
@@ -444,6 +446,7 @@ void Form_Kojin::buildTables()
     DBGrid2->horizontalHeader()->setFixedHeight(Twips::ToPixelsY(210));
     DBGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DBGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DBGrid2->verticalHeader()->hide(); // its one row needs no selector
     Twips::Place(DBGrid2, 480, 3840, 8535, 450);
     Twips::Place(DBGrid1, 0, 4320, 9255, 2580);
 }
@@ -687,7 +690,13 @@ void Form_Kojin::Cmd_what_Click(int Index)
     std::shared_ptr<dao::Database> db;
     std::unique_ptr<dao::Recordset> list;
     try {
-        db = dao::Database::Open(DatabaseFile);
+        // The connection the window has open already (its last list's, or the
+        // player list's); a new one only when it has none.
+        db = data_score->Database();
+        if (!db)
+            db = Data_Sensyu->Database();
+        if (!db)
+            db = dao::Database::Open(DatabaseFile);
         list = Kojin::OpenList(*db, ListSql);
         data_score->SetRecordset(db, std::move(list));
     } catch (const dao::DbError& e) {
@@ -770,7 +779,10 @@ bool Form_Kojin::moveList(int Index)
         while (ahead < 11 && data_score->HasRow(current + ahead + 1))
             ++ahead;
         const int moves = Kojin::SingleMoves(step, RecNo, RecNo + ahead);
-        // One row at a time: the window shows each row it passes.
+        // One row at a time: each row passed is the current row in turn (its
+        // boxes, RecNo and sentence follow it). Only the pins of the row
+        // reached are painted: those of the rows passed are never seen.
+        pinsDeferred_ = std::abs(moves) > 1;
         for (int i = 0; i < std::abs(moves); ++i) {
             if (moves > 0)
                 data_score->MoveNext();
@@ -778,7 +790,13 @@ bool Form_Kojin::moveList(int Index)
                 data_score->MovePrevious();
         }
     } catch (const dao::DbError&) {
+        pinsDeferred_ = false;
+        Draw_pins();
         return false;
+    }
+    if (pinsDeferred_) {
+        pinsDeferred_ = false;
+        Draw_pins();
     }
     return true;
 }
@@ -789,7 +807,8 @@ void Form_Kojin::data_score_Reposition()
 {
     if (!data_score->IsOpen() || !data_score->HasCurrent())
         return;
-    Draw_pins();
+    if (!pinsDeferred_)
+        Draw_pins();
     RecNo = data_score->CurrentRow() + 1;
     const Kojin::ShownGame game{.name = Txt_Sensyu[1]->text(),
                                 .place = Txt_komoku[0]->text(),

@@ -140,5 +140,6 @@ private:
     void showTable(DataControl* data, const QString& statement);
 
     bool resizing_ = false;
+    bool pinsDeferred_ = false; // a step of ten paints the pins of the row it reaches only
     std::unique_ptr<PinDiagrams::FrameReader> frames_; // the pins' rows, on the list's connection
 };
