@@ -5,6 +5,8 @@
 #include "platform/text/WideNarrow.h"
 #include "shared/SharedState.h"
 
+#include <QHash>
+
 namespace Pages {
 
 namespace {
@@ -18,9 +20,35 @@ QString keyOf(const QString& text)
     return WideNarrow::toWide(text + ThreeBlanks).left(2);
 }
 
+// The keys of the symbols last asked for: a page asks 21 times a row with the
+// same symbols, so they are made again only when a symbol changed. With them
+// the codes already made for those symbols, by form and box text (a history
+// holds a few dozen different box texts).
+struct SymbolMemo {
+    std::array<QString, 11> marks;
+    std::array<QString, 11> keys;
+    std::array<QHash<QString, QString>, 3> codes; // by Form
+    bool made = false;
+};
+
+SymbolMemo& memoFor(const std::array<QString, 11>& marks)
+{
+    static SymbolMemo memo;
+    if (!memo.made || memo.marks != marks) {
+        memo.marks = marks;
+        for (int k = 1; k <= 10; ++k)
+            memo.keys[size_t(k)] = keyOf(marks[size_t(k)]);
+        for (auto& codes : memo.codes)
+            codes.clear();
+        memo.made = true;
+    }
+    return memo;
 }
 
-QString CellCode(const QString& boxText, const std::array<QString, 11>& marks, Form form)
+constexpr qsizetype MemoLimit = 4096; // a damaged history cannot make it grow without end
+
+
+QString makeCode(const QString& boxText, const std::array<QString, 11>& keys, Form form)
 {
     QString t = boxText + ThreeBlanks;
     // One leading blank (half- or full-width) is not part of the mark.
@@ -30,7 +58,7 @@ QString CellCode(const QString& boxText, const std::array<QString, 11>& marks, F
 
     bool decided = false;
     for (int k = 1; k <= 10 && !decided; ++k) {
-        if (keyOf(marks[size_t(k)]) != key)
+        if (keys[size_t(k)] != key)
             continue;
         decided = true;
         if (k <= 8)
@@ -52,6 +80,21 @@ QString CellCode(const QString& boxText, const std::array<QString, 11>& marks, F
         code = QString(2 - code.size(), QLatin1Char(' ')) + code;
     if (form == Form::Bare && code == QLatin1String("sp"))
         return QStringLiteral("\u3000");
+    return code;
+}
+
+} // namespace
+
+QString CellCode(const QString& boxText, const std::array<QString, 11>& marks, Form form)
+{
+    SymbolMemo& memo = memoFor(marks);
+    QHash<QString, QString>& codes = memo.codes[size_t(form)];
+    const auto found = codes.constFind(boxText);
+    if (found != codes.constEnd())
+        return *found;
+    const QString code = makeCode(boxText, memo.keys, form);
+    if (codes.size() < MemoLimit)
+        codes.insert(boxText, code);
     return code;
 }
 

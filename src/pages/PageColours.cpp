@@ -60,7 +60,21 @@ QString Color_to_HTML(const QString& colourValue)
 
 QString PageColour(Role role)
 {
-    return Color_to_HTML(*sharedColour(role));
+    // A page writes the same few colours in every row: each role keeps the
+    // digits of the value it last converted.
+    struct Converted {
+        QString value, digits;
+        bool made = false;
+    };
+    static std::array<Converted, RoleCount> last;
+    Converted& c = last[size_t(role)];
+    const QString& value = *sharedColour(role);
+    if (!c.made || c.value != value) {
+        c.digits = Color_to_HTML(value);
+        c.value = value;
+        c.made = true;
+    }
+    return c.digits;
 }
 
 QString SettingKey(Role role)

@@ -23,9 +23,12 @@ QString withFileBreaks(const QString& text)
 PageFile::PageFile() = default;
 PageFile::~PageFile() = default; // an uncommitted file is dropped by TextFile
 
+constexpr qsizetype BlockSize = 32 * 1024;
+
 bool PageFile::Open(const QString& path)
 {
     file_.reset();
+    pending_.clear();
     if (path.trimmed().isEmpty())
         return false;
     auto file = std::make_unique<TextFile>();
@@ -42,13 +45,25 @@ bool PageFile::IsOpen() const
 
 bool PageFile::Failed() const
 {
+    // Lines still gathered are written by Commit, which reports their failure.
     return !file_ || file_->failed();
+}
+
+void PageFile::flush()
+{
+    if (file_ && !pending_.isEmpty())
+        file_->write(pending_);
+    pending_.clear();
 }
 
 void PageFile::Line(const QString& text)
 {
-    if (file_)
-        file_->writeLine(withFileBreaks(text));
+    if (!file_)
+        return;
+    pending_ += withFileBreaks(text);
+    pending_ += QLatin1String("\r\n");
+    if (pending_.size() >= BlockSize)
+        flush();
 }
 
 void PageFile::Lines(const QStringList& lines)
@@ -60,13 +75,14 @@ void PageFile::Lines(const QStringList& lines)
 void PageFile::Piece(const QString& text)
 {
     if (file_)
-        file_->write(withFileBreaks(text));
+        pending_ += withFileBreaks(text);
 }
 
 bool PageFile::Commit()
 {
     if (!IsOpen())
         return false;
+    flush();
     const bool ok = file_->close();
     file_.reset();
     return ok;
@@ -74,6 +90,7 @@ bool PageFile::Commit()
 
 void PageFile::Discard()
 {
+    pending_.clear();
     file_.reset();
 }
 

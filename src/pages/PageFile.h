@@ -48,7 +48,11 @@ public:
     bool Failed() const;
 
 private:
+    void flush();
     std::unique_ptr<TextFile> file_;
+    // Lines gathered and written in blocks: a page of many games is tens of
+    // thousands of short lines.
+    QString pending_;
 };
 
 }

@@ -79,9 +79,13 @@ Outcome WriteScoreBookText(const QString& path, const ScoreBookTextRequest& requ
     if (!file.Open(path))
         return Outcome::CannotWrite;
     try {
+        qint64 games = 0;
         do {
             file.Lines(ScoreBookTextLines(*rows, request.simple, request.marksAsStored));
+            ++games;
         } while (rows->Next());
+        if (request.gamesWritten)
+            *request.gamesWritten = games;
     } catch (const dao::DbError&) {
         return Outcome::DatabaseUnreadable;
     }

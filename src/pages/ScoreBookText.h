@@ -14,6 +14,8 @@ struct ScoreBookTextRequest {
     bool marksAsStored = false; // Chk_izon: box texts as stored instead of their codes
     ScoreBookSelection selection;
     QString databaseName = QStringLiteral("Skorvik.mdb");
+    // When given, receives the number of games written (the benchmark counts them).
+    qint64* gamesWritten = nullptr;
 };
 
 // The line or lines of the current row of `rows`, without line ends.

@@ -130,9 +130,13 @@ Outcome WriteScoreSheetPage(const QString& path, const ScoreSheetRequest& reques
         page.Lines(PageHead(request.texts, now));
         page.Line(QStringLiteral("<HR><center><Table border>"));
         writeHeadingRow(page, request.columns);
+        qint64 games = 0;
         do {
             writeGameRow(page, *rows, request.columns);
+            ++games;
         } while (rows->Next());
+        if (request.gamesWritten)
+            *request.gamesWritten = games;
         page.Line(QStringLiteral("</TR>"));
         page.Line(QStringLiteral("</Table><center><HR>"));
         rows.reset();

@@ -26,6 +26,8 @@ struct ScoreSheetRequest {
     // as the score book shows them (Lbl_Siai(2), Lbl_Siai(3)).
     QString matchSeasonText, matchNumberText;
     QString databaseName = QStringLiteral("Skorvik.mdb");
+    // When given, receives the number of games written (the benchmark counts them).
+    qint64* gamesWritten = nullptr;
 };
 
 // Writes the page to `path`; the previous file stays unless the whole page

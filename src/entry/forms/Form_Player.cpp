@@ -1,6 +1,9 @@
 #include "entry/forms/Form_Player.h"
 
+#include "entry/NightLimits.h"
+#include "entry/PlayerNames.h"
 #include "entry/PlayerRegistration.h"
+#include "entry/RegistryRules.h"
 #include "entry/forms/RisingScrollBar.h"
 #include "entry/forms/ScoreEntryLink.h"
 #include "platform/db/Database.h"
@@ -16,6 +19,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QMdiSubWindow>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -104,6 +108,16 @@ void Form_Player::buildControls()
     Twips::Place(DBG_Sensyu, 120, 120, 2250, 3210);
     ColumnSizing::FitToTexts(DBG_Sensyu, 1);
     QObject::connect(DBG_Sensyu, &DataGrid::RowDblClick, this, [this] { DBG_Sensyu_RowDblClick(); });
+    // A newcomer typed here keeps a name and ID the night files can give back.
+    QObject::connect(DBG_Sensyu, &DataGrid::BeforeColUpdate, this, [this](int col, const QString& text, int& Cancel) {
+        if (const std::optional<QString> refusal = RegistryRules::PlayerValueRefusal(DBG_Sensyu->ColumnField(col), text)) {
+            Cancel = 1;
+            Ui::Beep();
+            Ui::MsgBox(*refusal);
+        }
+    });
+    // Enter on a player's row places him as the ▶ button does.
+    DBG_Sensyu->installEventFilter(this);
 
     auto* add = new TriangleButton(this, true);
     add->setObjectName(QStringLiteral("Pct_ADD"));
@@ -319,6 +333,11 @@ void Form_Player::Pct_ADD_Click()
         Pct_can_Click();
         return;
     }
+    if (const std::optional<QString> refusal = NightLimits::PlacingRefusal()) {
+        Ui::Beep();
+        Ui::MsgBox(*refusal);
+        return;
+    }
     std::optional<int16_t> handicap;
     try {
         auto db = dao::Database::Open(DatabaseFile);
@@ -402,6 +421,15 @@ void Form_Player::Form_Deactivate()
 
 bool Form_Player::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == DBG_Sensyu && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier
+            && !DBG_Sensyu->Editing()) {
+            Pct_ADD_Click();
+            return true;
+        }
+    }
     if (watched == SubWindow() && event->type() == QEvent::Close) {
         // The lineup holds the night's slots: closed by its title bar it asks
         // as "メニューに戻る" does, and either abandons the night to the
@@ -451,7 +479,12 @@ void Form_Player::Cmd_newPlayer_Click()
         }
         setCurrent(next, true);
     }
-    int64_t newId = 0;
+    if (const std::optional<QString> full = NightLimits::PlacingRefusal()) {
+        Ui::Beep();
+        Ui::MsgBox(*full);
+        return;
+    }
+    std::optional<int16_t> newId;
     try {
         auto db = dao::Database::Open(DatabaseFile);
         newId = PlayerRegistration::NewPlayerID(*db);
@@ -459,12 +492,17 @@ void Form_Player::Cmd_newPlayer_Click()
         DataControl::ReportDatabaseFailure(e);
         return;
     }
+    if (!newId) {
+        Ui::Beep();
+        Ui::MsgBox(PlayerRegistration::NoPlayerIDLeftMessage());
+        return;
+    }
     entry_ = Entry::NewPlayer;
     lockLineup(true);
     SetHeight(EntryHeight);
     Txt_NAME->setReadOnly(false);
     Cmd_OK[0]->show();
-    txt_ID->setText(NumberForms::plain(qint64(newId)));
+    txt_ID->setText(NumberForms::plain(qint64(*newId)));
     Txt_NAME->clear();
     Txt_HCP[0]->setText(NumberForms::blankSigned(VSc_Sen[1]->Value()));
     Txt_NAME->setFocus();
@@ -509,6 +547,13 @@ void Form_Player::Cmd_OK_Click(int Index)
         if (name.trimmed().isEmpty() || txt_ID->text().trimmed().isEmpty() || !handicap) {
             Ui::Beep();
             Ui::MsgBox(QStringLiteral("入力条件が満たされていません"));
+            Txt_NAME->setFocus();
+            return;
+        }
+        // A name the night files cannot give back would not bring the player back as himself.
+        if (const std::optional<QString> refusal = PlayerNames::Refusal(name)) {
+            Ui::Beep();
+            Ui::MsgBox(*refusal);
             Txt_NAME->setFocus();
             return;
         }

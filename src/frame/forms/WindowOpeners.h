@@ -4,7 +4,9 @@
 // main window and tells whether a window was opened; while a window is not
 // part of the program yet, its function opens nothing and gives false, so the
 // caller can fall back (the launcher shows itself again, the busy window goes
-// away). Adding a window means filling in its function here.
+// away). Adding a window means filling in its function in src/WindowOpeners.cpp,
+// which stands beside main.cpp as the program's composition root: the frame
+// declares what it opens, and only that file includes every subsystem's windows.
 #include <QString>
 
 #include <cstdint>

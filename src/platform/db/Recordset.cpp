@@ -57,6 +57,51 @@ private:
     bool done_ = false;
 };
 
+// Rows a position is from the rows read before the set reads towards it from
+// its end instead; rows read before the one asked for when reading from the end.
+constexpr int FarRows = 500;
+constexpr int TailScreen = 100;
+
+// Sort terms in the reverse order: each ASC term becomes DESC and the other
+// way round (NULLs, first in an ascending order, then come last).
+QString reversedOrder(const QString& order)
+{
+    QStringList terms;
+    int depth = 0;
+    QChar quote;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= order.size(); ++i) {
+        const QChar c = i < order.size() ? order[i] : QLatin1Char(',');
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('`'))
+            quote = c;
+        else if (c == QLatin1Char('['))
+            quote = QLatin1Char(']');
+        else if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        else if (c == QLatin1Char(',') && depth == 0) {
+            terms << order.mid(from, i - from).trimmed();
+            from = i + 1;
+        }
+    }
+    static const QRegularExpression direction(QStringLiteral("\\s+(ASC|DESC)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    for (QString& term : terms) {
+        const QRegularExpressionMatch m = direction.match(term);
+        const bool descending = m.hasMatch() && m.captured(1).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+        if (m.hasMatch())
+            term.chop(m.capturedLength(0));
+        term += descending ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    }
+    return terms.join(QLatin1String(", "));
+}
+
 // A found row of a criterion said in SQL, read with its statement's columns.
 PackedRow onlyRow(SqlStatement& statement, bool* found)
 {
@@ -464,6 +509,11 @@ bool Recordset::readNext() const
     if (complete_)
         return false;
     auto* self = const_cast<Recordset*>(this);
+    // The rows between have all been read: the rows read from the end follow.
+    if (tailStart_ >= 0 && rows_.size() >= tailStart_) {
+        finishReading();
+        return false;
+    }
     if (memorySort_) {
         // A sort in memory needs every row first.
         while (!complete_) {
@@ -516,9 +566,12 @@ bool Recordset::readOne()
         Row row{PackedRow::fromStatement(statement.handle()), 0};
         if (memoryFilters_ && !filtersMatch(row))
             continue;
-        if (reread_ || found_ || !appended_.isEmpty()) {
+        if (reread_ || found_ || !appended_.isEmpty() || tailStart_ >= 0) {
             const QByteArray key = keyOf(row);
             if (reread_ && indexOfKey(key) >= 0)
+                continue;
+            // A row read from the end already (an edit may have moved it).
+            if (tailStart_ >= 0 && tailIndexOf(key) >= 0)
                 continue;
             if (!key.isEmpty() && std::any_of(appended_.begin(), appended_.end(),
                                               [&](const Row& a) { return keyOf(a) == key; }))
@@ -563,6 +616,7 @@ void Recordset::finishReading() const
 {
     auto* self = const_cast<Recordset*>(this);
     reader_.reset();
+    mergeTail();
     complete_ = true;
     reread_ = false;
     if (found_) {
@@ -593,12 +647,246 @@ void Recordset::placeAppended() const
     }
 }
 
+bool Recordset::locate(int position, At* at, int* index) const
+{
+    const auto give = [&](At where, int i) {
+        if (at)
+            *at = where;
+        if (index)
+            *index = i;
+        return true;
+    };
+    if (position < 0)
+        return false;
+    if (position < rows_.size())
+        return give(At::Read, position);
+    if (reachFromEnd(position) && tailStart_ >= 0 && position >= tailStart_) {
+        int k = position - tailStart_;
+        if (k < tail_.size())
+            return give(At::Tail, k);
+        k -= int(tail_.size());
+        if (k < appended_.size())
+            return give(At::Appended, k);
+        return false;
+    }
+    while (position >= rows_.size())
+        if (!readNext())
+            break;
+    if (position < rows_.size())
+        return give(At::Read, position);
+    return false;
+}
+
 bool Recordset::known(int index) const
 {
-    while (index >= rows_.size())
-        if (!readNext())
-            return index < rows_.size();
+    // Far beyond the rows read, while the count is the statement's: counted, not read.
+    if (index >= rows_.size() && !complete_ && tailStart_ < 0 && index - int(rows_.size()) >= FarRows && tailPossible())
+        return index < countedRows();
+    return locate(index, nullptr, nullptr);
+}
+
+bool Recordset::goTo(int position) const
+{
+    At at = At::Start;
+    int index = 0;
+    if (!locate(position, &at, &index))
+        return false;
+    moveTo(at, index);
     return true;
+}
+
+const Recordset::Row* Recordset::rowAt(int position) const
+{
+    At at = At::Start;
+    int index = 0;
+    if (!locate(position, &at, &index))
+        return nullptr;
+    switch (at) {
+    case At::Read: return &rows_[index];
+    case At::Tail: return &tail_[index];
+    case At::Appended: return &appended_[index];
+    default: return nullptr;
+    }
+}
+
+// ---- the last rows, read from the end -------------------------------------------
+
+// The set's statement as what it selects (with its conditions) and its sort
+// terms, when its order is said in SQL and ends with every table's key, so
+// that the reverse order gives the same rows backwards: a table (by rowid) or
+// a statement of base rows in an order of its own.
+bool Recordset::orderedParts(QString* head, QString* order) const
+{
+    if (memoryFilters_ || memorySort_ || keyColumn_.isEmpty())
+        return false;
+    const QString condition = conditions_.join(QLatin1String(" AND "));
+    const QString leading = leadingOrder_.isEmpty() ? QString() : leadingOrder_ + QStringLiteral(", ");
+    QString sql, terms;
+    if (plan_->isTable) {
+        const TableInfo* table = catalog_->find(plan_->table);
+        if (!table)
+            return false;
+        sql = QStringLiteral("SELECT *, %1 AS %2 FROM %3")
+                  .arg(quoteName(table->keyColumn), quoteName(HiddenKeyPrefix + table->name), quoteName(table->name));
+        if (!condition.isEmpty())
+            sql += QStringLiteral(" WHERE ") + condition;
+        terms = leading + QStringLiteral("rowid");
+    } else if (plan_->narrowing.possible) {
+        const NarrowingParts& n = plan_->narrowing;
+        sql = n.selectFrom;
+        if (!n.where.isEmpty() && !condition.isEmpty())
+            sql += QStringLiteral(" WHERE (%1) AND (%2)").arg(n.where, condition);
+        else if (!n.where.isEmpty() || !condition.isEmpty())
+            sql += QStringLiteral(" WHERE ") + (n.where.isEmpty() ? condition : n.where);
+        terms = leading + n.order + QStringLiteral(", ") + n.keyOrder;
+    } else {
+        return false;
+    }
+    if (head)
+        *head = sql;
+    if (order)
+        *order = terms;
+    return true;
+}
+
+// The set's rows as its statement gives them, counted without its order.
+QString Recordset::countStatement() const
+{
+    QString head;
+    if (orderedParts(&head, nullptr))
+        return QStringLiteral("SELECT count(*) FROM (%1)").arg(head);
+    if (plan_->isView && !memoryFilters_)
+        if (const TableInfo* view = catalog_->find(plan_->table); view && !view->unorderedSelect.isEmpty()) {
+            QString sql = QStringLiteral("SELECT count(*) FROM (%1)").arg(view->unorderedSelect);
+            if (!conditions_.isEmpty())
+                sql += QStringLiteral(" WHERE ") + conditions_.join(QLatin1String(" AND "));
+            return sql;
+        }
+    return QStringLiteral("SELECT count(*) FROM (%1)").arg(sql_);
+}
+
+int Recordset::countedRows() const
+{
+    if (counted_ < 0) {
+        SqlStatement count(db_->statements(), countStatement());
+        for (qsizetype i = 0; i < parameters_.size(); ++i)
+            count.bind(int(i + 1), parameters_[i]);
+        count.step();
+        counted_ = count.value(0).toInt();
+    }
+    return counted_;
+}
+
+// Rows can be read from the end while the set's rows are its statement's
+// rows: nothing written since it opened, nothing narrowed or sorted in memory.
+bool Recordset::tailPossible() const
+{
+    return !complete_ && tailStart_ < 0 && appended_.isEmpty() && !reread_ && LayerWriteCount() == openedAtWrite_
+           && orderedParts(nullptr, nullptr);
+}
+
+bool Recordset::ReachesEndDirectly() const
+{
+    return complete_ || tailStart_ >= 0 || tailPossible();
+}
+
+// Reads the rows from the end back to (a screen before) `position` when it is
+// nearer the end than the rows read in order. True when the position is then
+// answered from the end: a row read from the end, one appended, or none
+// because the set is shorter.
+bool Recordset::reachFromEnd(int position) const
+{
+    if (complete_)
+        return false;
+    const int read = int(rows_.size());
+    if (tailStart_ >= 0) {
+        if (position >= tailStart_)
+            return true;
+        // Read on backwards only while the statement still gives the same rows.
+        if (LayerWriteCount() != tailAtWrite_ || tailStart_ - position > position - read)
+            return false;
+    } else {
+        if (position - read < FarRows || !tailPossible())
+            return false;
+        const int count = countedRows();
+        if (count - position > position - read && position < count)
+            return false; // nearer the rows read: read on in order
+        tailStart_ = count;
+        tailAtWrite_ = LayerWriteCount();
+        tail_.clear();
+        tailIndexValid_ = false;
+        if (position >= count)
+            return true;
+    }
+    QString head, order;
+    if (!orderedParts(&head, &order))
+        return false;
+    const int from = std::max(read, position - TailScreen);
+    SqlStatement statement(db_->statements(),
+                           QStringLiteral("%1 ORDER BY %2 LIMIT ? OFFSET ?").arg(head, reversedOrder(order)));
+    int parameter = 1;
+    for (const QVariant& p : parameters_)
+        statement.bind(parameter++, p);
+    statement.bind(parameter++, QVariant(tailStart_ - from));
+    statement.bind(parameter++, QVariant(int(tail_.size())));
+    QVector<Row> before;
+    before.reserve(tailStart_ - from);
+    while (before.size() < tailStart_ - from && statement.step())
+        before.push_back(Row{PackedRow::fromStatement(statement.handle()), ++serial_});
+    std::reverse(before.begin(), before.end());
+    const int added = int(before.size());
+    before += tail_;
+    tail_ = std::move(before);
+    tailStart_ -= added;
+    tailIndexValid_ = false;
+    if (at_ == At::Tail)
+        index_ += added;
+    // A row found in SQL before may be one of them.
+    if (found_)
+        if (const int i = tailIndexOf(keyOf(*found_)); i >= 0) {
+            if (at_ == At::Found)
+                moveTo(At::Tail, i);
+            found_.reset();
+        }
+    // Read back to the rows read in order: the set is read.
+    if (tailStart_ <= read)
+        finishReading();
+    return true;
+}
+
+// The rows read in order reached the rows read from the end: one list again.
+void Recordset::mergeTail() const
+{
+    if (tailStart_ < 0)
+        return;
+    const int base = int(rows_.size());
+    for (const Row& row : std::as_const(tail_)) {
+        rows_.push_back(row);
+        if (indexValid_)
+            indexByKey_.insert(keyOf(row), int(rows_.size() - 1));
+    }
+    if (at_ == At::Tail) {
+        at_ = At::Read;
+        index_ += base;
+    }
+    tail_.clear();
+    tailStart_ = -1;
+    tailIndex_.clear();
+    tailIndexValid_ = false;
+}
+
+int Recordset::tailIndexOf(const QByteArray& key) const
+{
+    if (tailStart_ < 0 || key.isEmpty())
+        return -1;
+    if (!tailIndexValid_) {
+        tailIndex_.clear();
+        tailIndex_.reserve(tail_.size());
+        for (qsizetype i = 0; i < tail_.size(); ++i)
+            tailIndex_.insert(keyOf(tail_[i]), int(i));
+        tailIndexValid_ = true;
+    }
+    return tailIndex_.value(key, -1);
 }
 
 void Recordset::readAll() const
@@ -617,12 +905,8 @@ void Recordset::start() const
 {
     if (at_ != At::Start)
         return;
-    if (known(0)) {
-        at_ = At::Read;
-        index_ = 0;
-    } else {
+    if (!goTo(0))
         at_ = At::Bof;
-    }
 }
 
 void Recordset::Requery()
@@ -637,6 +921,10 @@ void Recordset::Requery()
     complete_ = false;
     reread_ = false;
     counted_ = -1;
+    tail_.clear();
+    tailStart_ = -1;
+    tailIndex_.clear();
+    tailIndexValid_ = false;
     dropMatches();
     ownAppends_ = ownEdits_ = false;
     at_ = At::Start;
@@ -783,6 +1071,8 @@ const Recordset::Row* Recordset::currentRow() const
     switch (at_) {
     case At::Read:
         return index_ >= 0 && index_ < rows_.size() ? &rows_[index_] : nullptr;
+    case At::Tail:
+        return index_ >= 0 && index_ < tail_.size() ? &tail_[index_] : nullptr;
     case At::Appended:
         return index_ >= 0 && index_ < appended_.size() ? &appended_[index_] : nullptr;
     case At::Found:
@@ -836,14 +1126,23 @@ int Recordset::position() const
     start();
     if (at_ == At::Found)
         settleFound();
-    if (at_ == At::Appended)
+    if (at_ == At::Appended) {
+        if (tailStart_ >= 0)
+            return tailEnd() + index_;
         readAll();
+    }
     switch (at_) {
     case At::Bof:
         return -1;
     case At::Eof:
+        if (tailStart_ >= 0)
+            return tailEnd() + int(appended_.size());
+        if (tailPossible())
+            return countedRows();
         readAll();
         return int(rows_.size());
+    case At::Tail:
+        return tailStart_ + index_;
     default:
         return index_;
     }
@@ -864,6 +1163,8 @@ bool Recordset::AtEOF() const
         return true;
     case At::Read:
         return !known(index_);
+    case At::Tail:
+        return index_ >= tail_.size() && appended_.isEmpty();
     case At::Appended:
         return index_ >= appended_.size();
     default:
@@ -881,6 +1182,15 @@ int Recordset::RecordCount() const
 {
     if (complete_)
         return int(rows_.size());
+    // The rows read from the end are counted with the rows before them.
+    if (tailStart_ >= 0)
+        return tailEnd() + int(appended_.size());
+    // Rows that are not base rows (an aggregate) are worked out once: read
+    // them, rather than work them out again to count them.
+    if (keyColumn_.isEmpty()) {
+        readAll();
+        return int(rows_.size());
+    }
     // Nothing written since the set opened: its rows are the statement's rows.
     if (!memoryFilters_ && LayerWriteCount() == openedAtWrite_) {
         // A short set is read to its end, as whoever counts it mostly reads
@@ -890,14 +1200,7 @@ int Recordset::RecordCount() const
             known(ReadAhead);
         if (complete_)
             return int(rows_.size());
-        if (counted_ < 0) {
-            SqlStatement count(db_->statements(), QStringLiteral("SELECT Count(*) FROM (%1)").arg(sql_));
-            for (qsizetype i = 0; i < parameters_.size(); ++i)
-                count.bind(int(i + 1), parameters_[i]);
-            count.step();
-            counted_ = count.value(0).toInt();
-        }
-        return counted_;
+        return countedRows();
     }
     readAll();
     return int(rows_.size());
@@ -908,12 +1211,21 @@ void Recordset::MoveFirst()
     if (!known(0))
         noCurrentRecord();
     dropEdit();
-    moveTo(At::Read, 0);
+    goTo(0);
     currentDeleted_ = false;
 }
 
 void Recordset::MoveLast()
 {
+    // A long list's last row is read from its end.
+    if (!complete_ && (tailStart_ >= 0 || tailPossible())) {
+        const int last = RecordCount() - 1;
+        if (last >= 0 && goTo(last)) {
+            dropEdit();
+            currentDeleted_ = false;
+            return;
+        }
+    }
     readAll();
     if (rows_.isEmpty())
         noCurrentRecord();
@@ -934,11 +1246,19 @@ void Recordset::MoveNext()
     currentDeleted_ = false;
     switch (at_) {
     case At::Bof:
-        if (known(0))
-            moveTo(At::Read, 0);
+        if (!goTo(0))
+            moveTo(At::Eof, 0);
+        return;
+    case At::Tail: {
+        const int next = deleted ? index_ : index_ + 1;
+        if (next < tail_.size())
+            moveTo(At::Tail, next);
+        else if (!appended_.isEmpty())
+            moveTo(At::Appended, 0);
         else
             moveTo(At::Eof, 0);
         return;
+    }
     case At::Appended: {
         const int next = deleted ? index_ : index_ + 1;
         moveTo(next < appended_.size() ? At::Appended : At::Eof, next);
@@ -947,9 +1267,7 @@ void Recordset::MoveNext()
     case At::Read: {
         const int next = deleted ? index_ : index_ + 1;
         // Reading on may place appended rows after the others, the current one included.
-        if (known(next))
-            moveTo(At::Read, next);
-        else
+        if (!goTo(next))
             moveTo(At::Eof, 0);
         return;
     }
@@ -966,10 +1284,8 @@ void Recordset::MovePrevious()
     dropEdit();
     currentDeleted_ = false;
     const int pos = position();
-    if (pos - 1 < 0)
+    if (pos - 1 < 0 || !goTo(pos - 1))
         moveTo(At::Bof, 0);
-    else
-        moveTo(At::Read, pos - 1);
 }
 
 void Recordset::Move(int rows)
@@ -986,9 +1302,7 @@ void Recordset::Move(int rows)
     currentDeleted_ = false;
     if (target < 0)
         moveTo(At::Bof, 0);
-    else if (known(target))
-        moveTo(At::Read, target);
-    else
+    else if (!goTo(target))
         moveTo(At::Eof, 0);
 }
 
@@ -1002,7 +1316,7 @@ void Recordset::SetAbsolutePosition(int position)
     if (position < 0 || !known(position))
         throw DbError(QStringLiteral("Invalid argument: position %1 of %2 rows").arg(position).arg(RecordCount()));
     dropEdit();
-    moveTo(At::Read, position);
+    goTo(position);
     currentDeleted_ = false;
 }
 
@@ -1023,6 +1337,9 @@ void Recordset::SetBookmark(const QString& bookmark)
     for (int pass = 0; pass < 2; ++pass) {
         if (const int i = indexOfBookmark(bookmark); i >= 0)
             return go(At::Read, i);
+        for (qsizetype i = 0; i < tail_.size(); ++i)
+            if (bookmarkOf(tail_[i]) == bookmark)
+                return go(At::Tail, int(i));
         for (qsizetype i = 0; i < appended_.size(); ++i)
             if (bookmarkOf(appended_[i]) == bookmark)
                 return go(At::Appended, int(i));
@@ -1049,10 +1366,13 @@ void Recordset::findInMemory(const QString& text, int start, int step)
     const Criteria criteria(text, [this](const QString& name) { return resolveField(name); });
     if (step < 0)
         readAll();
-    for (int i = start; i >= 0 && known(i); i += step) {
-        if (criteria.matches([&](int c) { return valueAt(rows_[i], c); })) {
+    for (int i = start; i >= 0; i += step) {
+        const Row* row = rowAt(i);
+        if (!row)
+            break;
+        if (criteria.matches([&](int c) { return valueAt(*row, c); })) {
             dropEdit();
-            moveTo(At::Read, i);
+            goTo(i);
             currentDeleted_ = false;
             noMatch_ = false;
             return;
@@ -1094,6 +1414,10 @@ bool Recordset::findInSql(const QString& text, int direction, bool fromStart)
         const int i = indexOfKey(keyOf(row));
         if (i >= 0) {
             moveTo(At::Read, i);
+            return;
+        }
+        if (const int t = tailIndexOf(keyOf(row)); t >= 0) {
+            moveTo(At::Tail, t);
             return;
         }
         found_ = row;
@@ -1307,6 +1631,18 @@ bool Recordset::isLookupTable(const QString& table) const
     return false;
 }
 
+bool Recordset::givesOwnKey(const QString& table) const
+{
+    const TableInfo* info = catalog_->find(table);
+    if (!info)
+        return false;
+    for (qsizetype i = 0; i < columns_.size(); ++i)
+        if (changed_.value(i) && columns_[i].keyTable.isEmpty() && columns_[i].originTable == table
+            && columns_[i].originColumn == info->keyColumn)
+            return true;
+    return false;
+}
+
 // The tables whose rows a row of the set stands for; the others are looked up.
 QStringList Recordset::ownTables() const
 {
@@ -1421,8 +1757,10 @@ void Recordset::storeEdit()
     // The row keeps its bookmark when its keys stay; the index follows a changed key.
     const QByteArray before = keyOf(current);
     current.values = stored;
-    if (keyOf(current) != before)
+    if (keyOf(current) != before) {
         indexValid_ = false;
+        tailIndexValid_ = false;
+    }
     lastModified_ = current;
     ownEdits_ = true;
 }
@@ -1526,6 +1864,13 @@ void Recordset::storeAppend()
             throw DbError(QStringLiteral("No field was given for the new record."));
         tables << keyColumn_.keys().first();
     }
+    // A table the set only looks up (the season and the player beside a
+    // handicap row) gets a row of its own only when the set gives that row's
+    // key itself; otherwise its fields on the new row are looked up, not
+    // written, so that passing over them adds no blank season or player.
+    tables.removeIf([this](const QString& t) { return isLookupTable(t) && !givesOwnKey(t); });
+    if (tables.isEmpty())
+        throw DbError(QStringLiteral("No field of the row's own table was given for the new record."));
     // The "one" side of a join first, so that the other side can refer to it.
     std::stable_partition(tables.begin(), tables.end(), [this](const QString& t) { return isLookupTable(t); });
 
@@ -1610,6 +1955,9 @@ void Recordset::Delete()
     QVector<QVariant> keys;
     for (const QString& t : tables)
         keys << valueAt(row, keyColumn_.value(t));
+    // Deleting a row leaves the other rows of the statement where they were:
+    // rows read from the end can still be read on from there.
+    const bool tailInStep = tailStart_ >= 0 && LayerWriteCount() == tailAtWrite_;
     RowSavepoint savepoint(*db_, tables.size() > 1);
     for (qsizetype i = 0; i < tables.size(); ++i) {
         const TableInfo* table = catalog_->find(tables[i]);
@@ -1621,10 +1969,17 @@ void Recordset::Delete()
     savepoint.commit();
     if (at_ == At::Appended) {
         appended_.removeAt(index_);
+    } else if (at_ == At::Tail) {
+        tail_.removeAt(index_);
+        tailIndexValid_ = false;
     } else {
         rows_.removeAt(index_);
         indexValid_ = false;
+        if (tailStart_ >= 0)
+            --tailStart_;
     }
+    if (tailInStep)
+        tailAtWrite_ = LayerWriteCount();
     currentDeleted_ = true;
     dropMatches();
 }

@@ -2,9 +2,15 @@
 // A set of rows read from a table, a saved query or a statement.
 //
 // Reading: a set reads its rows as they are reached, not when it opens: the
-// first move or field reads the first row, a move on reads the next, MoveLast
-// reads them all. RecordCount is always exact: while nothing has been written
-// since the set opened, the engine counts the rows without reading them. A
+// first move or field reads the first row, a move on reads the next. A set
+// whose order is its statement's own (a table, a statement of base rows)
+// reaches its last rows from its end: MoveLast, or a position nearer the end
+// than the rows read, counts the rows and reads the last ones in the reverse
+// order, without reading or keeping the rows between. RecordCount is always
+// exact: while nothing has been written since the set opened, the engine
+// counts the rows without reading them (and without the order, which a count
+// does not need); a set of rows that are not base rows (an aggregate) is read
+// to its end instead of being worked out a second time. A
 // FindFirst, a Filter or a Sort is said in SQL where it can be (the table's
 // rows, or a statement of base rows in an order of its own; see Criteria for
 // the criteria that can), so that a look-up in a large table reads the row
@@ -56,6 +62,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -101,6 +108,9 @@ public:
     int RecordCount() const; // reads every row
     // Whether the set has a row at this position, reading no further than it.
     bool HasPosition(int position) const { return position >= 0 && known(position); }
+    // Whether the set counts its rows and reaches its last ones without
+    // reading the rows before them (see Reading above).
+    bool ReachesEndDirectly() const;
     // 0-based position of the current row, -1 without one.
     int AbsolutePosition() const;
     void SetAbsolutePosition(int position);
@@ -129,6 +139,12 @@ public:
     // connection to the file, its rows read anew: after the file was replaced
     // by the database maintenance, this set's connection still reads the old one.
     std::unique_ptr<Recordset> ReopenOn(std::shared_ptr<Database> db) const;
+    // Reads the set's rows once from the first to the last, in its order, as
+    // they are now stored, and gives each row's fields to `row` (false stops
+    // the reading). Nothing of them is kept: a whole history is read in the
+    // memory of one row, and this set's own rows and current row stay as
+    // they are. Returns the number of rows given.
+    int ReadEachRow(const std::function<bool(const QVector<QVariant>& fields)>& row) const;
 
     int FieldCount() const { return int(visible_.size()); }
     QString FieldName(int index) const;
@@ -166,7 +182,8 @@ private:
     // Where the current row is: a row read in order, a row appended while
     // the set was not read to its end (after all others), or a row found by
     // a criterion in SQL whose place in the order is not known yet.
-    enum class At { Start, Bof, Read, Appended, Found, Eof };
+    // Tail: a row read from the end, before the rows between were read.
+    enum class At { Start, Bof, Read, Tail, Appended, Found, Eof };
     class Reader;
     class WriteWatch;
 
@@ -181,7 +198,20 @@ private:
     bool readOne();                        // the statement's next row of the set, into rows_
     bool filtersMatch(const Row& row) const;
     void finishReading() const;
-    bool known(int index) const;           // reads until the row at index is read, or the end
+    bool known(int index) const;           // whether the set has a row at index, reading what it must
+    // Where the row at a position is (reading as far as it takes); false when the set has none there.
+    bool locate(int position, At* at, int* index) const;
+    bool goTo(int position) const;         // makes the row at a position current; false when none
+    const Row* rowAt(int position) const;  // the row at a position, nullptr when none
+    // ---- the last rows, read from the end
+    bool orderedParts(QString* head, QString* order) const; // the statement without and with its order
+    QString countStatement() const;        // counts the set's rows as its statement gives them
+    int countedRows() const;               // the statement's rows, counted once
+    bool tailPossible() const;             // the end can be read from the end now
+    bool reachFromEnd(int position) const; // reads the rows from the end back to a position
+    void mergeTail() const;                // the rows read in order reached the tail
+    int tailIndexOf(const QByteArray& key) const;
+    int tailEnd() const { return tailStart_ + int(tail_.size()); }
     void readAll() const;
     void placeAppended() const;            // at the end: appended rows become rows read
     void start() const;                    // the first row becomes current, when nothing has moved yet
@@ -226,6 +256,7 @@ private:
     void storeAppend();
     bool appendToOneTable();               // the quick way for a set of one table's columns
     bool isLookupTable(const QString& table) const;
+    bool givesOwnKey(const QString& table) const; // the pending edit gives the table's key by a field of its own
     QStringList ownTables() const;
 
     std::shared_ptr<Database> db_;
@@ -271,6 +302,14 @@ private:
     mutable std::optional<Row> found_;          // found in SQL, not yet in rows_
     mutable qint64 serial_ = 0;
     mutable int counted_ = -1;                  // the rows counted in SQL, before they are read
+    // The last rows of the set, read from its end: the rows at positions
+    // tailStart_ on (tailStart_ is -1 without them). The rows between rows_
+    // and them are read in order when reached, and the tail then joins rows_.
+    mutable QVector<Row> tail_;
+    mutable int tailStart_ = -1;
+    mutable quint64 tailAtWrite_ = 0;           // the write count when the tail could last be read on
+    mutable QHash<QByteArray, int> tailIndex_;  // of tail_, built when needed
+    mutable bool tailIndexValid_ = false;
     std::unique_ptr<WriteWatch> watch_;
     quint64 openedAtWrite_ = 0;                 // the write count when the set was opened or re-read
     bool ownAppends_ = false, ownEdits_ = false;

@@ -83,5 +83,6 @@ void Ui::OpenInBrowser(const QString& page)
 
 void Ui::OpenHelpPage(const QString& page)
 {
-    OpenInBrowser(ProgramFolder::path() + QLatin1Char('\\') + page);
+    // Help pages are program files: they stand beside the executable.
+    OpenInBrowser(ProgramFolder::filesPath() + QLatin1Char('\\') + page);
 }
