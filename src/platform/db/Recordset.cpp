@@ -102,6 +102,62 @@ QString reversedOrder(const QString& order)
     return terms.join(QLatin1String(", "));
 }
 
+// Where each top-level word of an SQLite text starts (outside brackets,
+// quotes and literals), with the word in capitals.
+QVector<std::pair<qsizetype, QString>> topLevelWords(const QString& sql)
+{
+    QVector<std::pair<qsizetype, QString>> words;
+    int depth = 0;
+    QChar quote;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('`'))
+            quote = c;
+        else if (c == QLatin1Char('['))
+            quote = QLatin1Char(']');
+        else if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        else if (depth == 0 && c.isLetter() && (i == 0 || !(sql[i - 1].isLetterOrNumber() || sql[i - 1] == QLatin1Char('_')))) {
+            qsizetype end = i;
+            while (end < sql.size() && (sql[end].isLetterOrNumber() || sql[end] == QLatin1Char('_')))
+                ++end;
+            words.push_back({i, sql.mid(i, end - i).toUpper()});
+            i = end - 1;
+        }
+    }
+    return words;
+}
+
+// The rows of a select of base rows, counted: its select list made one
+// constant, so that the engine leaves out the tables it only looks up (a
+// left join on a key gives one row either way) and reads no column. Empty
+// when the select is of another kind (DISTINCT, grouped).
+QString countOfBaseRows(const QString& select)
+{
+    const auto words = topLevelWords(select);
+    if (words.size() < 2 || words[0].second != QLatin1String("SELECT") || words[1].second == QLatin1String("DISTINCT"))
+        return QString();
+    qsizetype from = -1;
+    for (const auto& [at, word] : words) {
+        if (word == QLatin1String("FROM") && from < 0)
+            from = at;
+        if (word == QLatin1String("GROUP") || word == QLatin1String("HAVING") || word == QLatin1String("LIMIT")
+            || word == QLatin1String("UNION") || word == QLatin1String("WINDOW"))
+            return QString();
+    }
+    if (from < 0)
+        return QString();
+    // The sub-select keeps its LIMIT so that it is not merged into the count.
+    return QStringLiteral("SELECT count(*) FROM (SELECT 1 %1 LIMIT -1)").arg(select.mid(from));
+}
+
 // A found row of a criterion said in SQL, read with its statement's columns.
 PackedRow onlyRow(SqlStatement& statement, bool* found)
 {
@@ -753,8 +809,12 @@ bool Recordset::orderedParts(QString* head, QString* order) const
 QString Recordset::countStatement() const
 {
     QString head;
-    if (orderedParts(&head, nullptr))
+    if (orderedParts(&head, nullptr)) {
+        if (!plan_->isTable)
+            if (const QString count = countOfBaseRows(head); !count.isEmpty())
+                return count;
         return QStringLiteral("SELECT count(*) FROM (%1)").arg(head);
+    }
     if (plan_->isView && !memoryFilters_)
         if (const TableInfo* view = catalog_->find(plan_->table); view && !view->unorderedSelect.isEmpty()) {
             QString sql = QStringLiteral("SELECT count(*) FROM (%1)").arg(view->unorderedSelect);
@@ -1219,7 +1279,7 @@ void Recordset::MoveLast()
 {
     // A long list's last row is read from its end.
     if (!complete_ && (tailStart_ >= 0 || tailPossible())) {
-        const int last = RecordCount() - 1;
+        const int last = (tailStart_ >= 0 ? tailEnd() + int(appended_.size()) : countedRows()) - 1;
         if (last >= 0 && goTo(last)) {
             dropEdit();
             currentDeleted_ = false;
