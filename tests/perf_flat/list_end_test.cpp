@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QThread>
 
 using dao::RecordsetType;
 
@@ -239,4 +240,33 @@ TEST_F(ScoreBookGrid, TheScrollBarsEndIsTheListsEnd)
     EXPECT_LE(watch.rows(), 400);
     grid->ClickLine(9999);
     EXPECT_EQ(data->CurrentRow(), 9999);
+}
+
+// A long list shown in a data control is counted beside it on a connection
+// of its own: the count is at hand when the end is asked for, and a write
+// that comes first stops it, so that the count is taken anew.
+TEST_F(ScoreBookGrid, TheCountWorkedOutAheadIsTakenOnlyWhenNothingWasWrittenSince)
+{
+    {
+        EngineWatch watch(*db);
+        QThread::msleep(300); // the user reads the first screen
+        EXPECT_EQ(data->RowCount(), 10000);
+        data->MoveLast();
+        EXPECT_EQ(data->CurrentRow(), 9999);
+        EXPECT_TRUE(watch.statements().filter(QStringLiteral("count(*)"), Qt::CaseInsensitive).isEmpty());
+    }
+    const struct {
+        const char* what;
+        int waitMs;
+    } cases[] = {{"the count done", 300}, {"the count still running", 0}};
+    for (const auto& c : cases) {
+        data->Requery(); // counts ahead again
+        QThread::msleep(c.waitMs);
+        const int before = open()->OpenRecordset(QStringLiteral("SELECT Count(*) FROM データ項目"))->Field(0).toInt();
+        open()->Execute(QStringLiteral("DELETE FROM データ項目 WHERE ID = %1").arg(ids[5000 + c.waitMs]));
+        EXPECT_EQ(data->RowCount(), before - 1) << c.what;
+        data->MoveLast();
+        EXPECT_EQ(data->CurrentRow(), before - 2) << c.what;
+        EXPECT_EQ(data->Value(data->CurrentRow(), 0).toInt(), ids.last()) << c.what;
+    }
 }

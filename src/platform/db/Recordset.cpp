@@ -5,6 +5,7 @@
 #include "platform/db/FieldValue.h"
 #include "platform/db/NameFolding.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/db/SqlExtensions.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/db/SqlTokens.h"
 
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <thread>
 
 namespace dao {
 
@@ -187,6 +189,85 @@ public:
 
 private:
     Recordset* owner_;
+};
+
+// The count of a set's rows worked out on a connection of its own on another
+// thread. Any write through the layer first stops it (the engine breaks off
+// the statement) and waits for the thread: a count never holds the file while
+// the program writes, and a count the write could change is not taken.
+class Recordset::Counting : public HeldCursor {
+public:
+    Counting(const QString& path, const QString& sql, const QVector<QVariant>& parameters)
+    {
+        const QByteArray file = path.toUtf8();
+        if (sqlite3_open_v2(file.constData(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            return;
+        }
+        try {
+            registerSqlExtensions(db_);
+        } catch (const DbError&) {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            return;
+        }
+        thread_ = std::thread([this, sql, parameters] { run(sql, parameters); });
+    }
+    ~Counting() override { stop(); }
+    void releaseCursor() override { stop(); }
+    // The count, waited for; -1 when it could not be had.
+    int result()
+    {
+        if (thread_.joinable())
+            thread_.join();
+        return result_;
+    }
+
+private:
+    void run(const QString& sql, const QVector<QVariant>& parameters)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &stmt, nullptr) == SQLITE_OK) {
+            bool bound = true;
+            for (int i = 0; i < parameters.size() && bound; ++i)
+                bound = bindValue(stmt, i + 1, parameters[i]);
+            if (bound && sqlite3_step(stmt) == SQLITE_ROW)
+                result_ = sqlite3_column_int(stmt, 0);
+        }
+        sqlite3_finalize(stmt);
+    }
+    static bool bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
+    {
+        switch (storageClassOf(v)) {
+        case StorageClass::Null: return sqlite3_bind_null(stmt, index) == SQLITE_OK;
+        case StorageClass::Integer: return sqlite3_bind_int64(stmt, index, v.toLongLong()) == SQLITE_OK;
+        case StorageClass::Real: return sqlite3_bind_double(stmt, index, v.toDouble()) == SQLITE_OK;
+        case StorageClass::Text: {
+            const QByteArray utf8 = v.toString().toUtf8();
+            return sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+        }
+        default: return false; // dates and the rest: the set counts itself
+        }
+    }
+    void stop()
+    {
+        if (thread_.joinable()) {
+            if (db_)
+                sqlite3_interrupt(db_);
+            thread_.join();
+            result_ = -1;
+        }
+        if (db_) {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+        }
+    }
+
+    sqlite3* db_ = nullptr;
+    std::thread thread_;
+    int result_ = -1;
 };
 
 Recordset::Recordset(std::shared_ptr<Database> db, std::shared_ptr<const SourcePlan> plan, RecordsetType type,
@@ -825,8 +906,30 @@ QString Recordset::countStatement() const
     return QStringLiteral("SELECT count(*) FROM (%1)").arg(sql_);
 }
 
+void Recordset::CountAhead()
+{
+    if (counting_ || counted_ >= 0 || complete_ || memoryFilters_ || !appended_.isEmpty() || reread_
+        || LayerWriteCount() != openedAtWrite_ || !sqlite3_get_autocommit(db_->handle()))
+        return;
+    const char* file = sqlite3_db_filename(db_->handle(), "main");
+    if (!file || !*file)
+        return;
+    for (const QVariant& p : std::as_const(parameters_))
+        if (storageClassOf(p) == StorageClass::Date || storageClassOf(p) == StorageClass::Blob)
+            return;
+    counting_ = std::make_unique<Counting>(QString::fromUtf8(file), countStatement(), parameters_);
+    countingAtWrite_ = LayerWriteCount();
+}
+
 int Recordset::countedRows() const
 {
+    // The count ahead, when no write came between.
+    if (counting_ && counted_ < 0) {
+        const int ahead = LayerWriteCount() == countingAtWrite_ ? counting_->result() : -1;
+        counting_.reset();
+        if (ahead >= 0)
+            counted_ = ahead;
+    }
     if (counted_ < 0) {
         SqlStatement count(db_->statements(), countStatement());
         for (qsizetype i = 0; i < parameters_.size(); ++i)
@@ -981,6 +1084,7 @@ void Recordset::Requery()
     complete_ = false;
     reread_ = false;
     counted_ = -1;
+    counting_.reset();
     tail_.clear();
     tailStart_ = -1;
     tailIndex_.clear();
