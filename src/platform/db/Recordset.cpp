@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <thread>
 
@@ -227,9 +228,13 @@ public:
 private:
     void run(const QString& sql, const QVector<QVariant>& parameters)
     {
+        // Broken off when a write is coming, also before the engine runs the statement.
+        sqlite3_progress_handler(
+            db_, 1000, [](void* stopping) { return static_cast<std::atomic<bool>*>(stopping)->load() ? 1 : 0; },
+            &stopping_);
         sqlite3_stmt* stmt = nullptr;
         const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &stmt, nullptr) == SQLITE_OK) {
+        if (!stopping_ && sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &stmt, nullptr) == SQLITE_OK) {
             bool bound = true;
             for (int i = 0; i < parameters.size() && bound; ++i)
                 bound = bindValue(stmt, i + 1, parameters[i]);
@@ -254,6 +259,7 @@ private:
     void stop()
     {
         if (thread_.joinable()) {
+            stopping_ = true;
             if (db_)
                 sqlite3_interrupt(db_);
             thread_.join();
@@ -267,6 +273,7 @@ private:
 
     sqlite3* db_ = nullptr;
     std::thread thread_;
+    std::atomic<bool> stopping_{false};
     int result_ = -1;
 };
 
