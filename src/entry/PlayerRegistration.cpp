@@ -1,8 +1,12 @@
 #include "entry/PlayerRegistration.h"
 
+#include "entry/PlayerNames.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/text/NumberForms.h"
 #include "platform/text/Numbers.h"
+
+#include <vector>
 
 namespace PlayerRegistration {
 
@@ -32,14 +36,30 @@ std::optional<int16_t> SeasonHandicap(dao::Database& db, int seasonId, int playe
     return int16_t(v.isNull() ? 0 : v.toInt());
 }
 
-int64_t NewPlayerID(dao::Database& db)
+std::optional<int16_t> NewPlayerID(dao::Database& db)
 {
-    auto rs = db.OpenRecordset(QStringLiteral("選手"), dao::RecordsetType::Snapshot);
-    int64_t highest = 0;
-    if (rs->RecordCount() > 0)
-        for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext())
-            highest = std::max<int64_t>(highest, rs->Field(QStringLiteral("選手ID")).toLongLong());
-    return highest + 1;
+    // The IDs in use, 1 and above, in order: the one after the highest, or
+    // the first gap when the highest is the last 16-bit ID.
+    auto rs = db.OpenRecordset(QStringLiteral("SELECT 選手ID FROM 選手 WHERE 選手ID >= 1 ORDER BY 選手ID"),
+                               dao::RecordsetType::Snapshot);
+    std::vector<qint64> used;
+    for (; !rs->AtEOF(); rs->MoveNext())
+        used.push_back(rs->Field(0).toLongLong());
+    const qint64 highest = used.empty() ? 0 : used.back();
+    if (highest < PlayerNames::HighestID)
+        return int16_t(highest + 1);
+    qint64 expected = PlayerNames::LowestID;
+    for (const qint64 id : used) {
+        if (id > expected)
+            return int16_t(expected);
+        expected = id + 1;
+    }
+    return std::nullopt;
+}
+
+QString NoPlayerIDLeftMessage()
+{
+    return QStringLiteral("選手IDの空きがないため、新しい選手を登録できません。");
 }
 
 bool PlayerKnown(dao::Database& db, int64_t playerId)

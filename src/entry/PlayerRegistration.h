@@ -24,9 +24,12 @@ std::optional<int16_t> ReadHandicap(const QString& text, HandicapRange range);
 // `ハンデ` of the first row of table ハンデ for the season and player, or nothing.
 std::optional<int16_t> SeasonHandicap(dao::Database& db, int seasonId, int playerId);
 
-// Highest 選手ID + 1 (1 when the table is empty). Computed wide: a value
-// beyond the 16-bit IDs is refused when the player is stored.
-int64_t NewPlayerID(dao::Database& db);
+// Highest 選手ID + 1 (1 when the table is empty); when the highest is
+// already the last 16-bit ID, the lowest free ID from 1 on; nothing when
+// every ID is taken.
+std::optional<int16_t> NewPlayerID(dao::Database& db);
+// Why no newcomer can be registered when NewPlayerID finds none.
+QString NoPlayerIDLeftMessage();
 
 // Whether 他データ読み込み用ダイナ lists a player with this ID.
 bool PlayerKnown(dao::Database& db, int64_t playerId);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace RegistryRules {
 
 inline constexpr int EverybodyPlayerID = 0;
@@ -17,5 +19,10 @@ bool IsEverybodyRow(const QVariant& playerId);
 bool IsProtectedField(const QString& field);
 // Why a change or deletion of the everybody row is refused.
 QString EverybodyRowMessage();
+
+// Why a player's value typed into the column `field` of a registry grid is
+// refused, or nothing: a 選手名 the night files cannot hold or the everybody
+// row's, a 選手ID outside 1..32767.
+std::optional<QString> PlayerValueRefusal(const QString& field, const QString& text);
 
 }

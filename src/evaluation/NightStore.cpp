@@ -110,7 +110,9 @@ StoredNight StoreNight(const QString& databaseFile, const NightResults& r, const
     stored.Players = r.N;
     const QDate nightDate = dateOf(night.Year, night.Month, night.Day);
 
-    db->BeginTrans();
+    // The write lock first: reads that come before the first append could
+    // not wait for another program's lock when they turn into writes.
+    db->BeginWriteTrans();
     try {
         CareerRecords::Tracker careers;
         readCareers(*db, r, careers);

@@ -1,6 +1,7 @@
 #include "frame/DatabaseMaintenance.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/FileCheck.h"
 #include "platform/db/Maintenance.h"
 #include "platform/files/FileOps.h"
 #include "platform/files/PathLookup.h"
@@ -55,6 +56,23 @@ void checkCopy(const QString& original, const QString& copy)
         throw StepFailed{QStringLiteral("the compacted copy has no table フレーム")};
 }
 
+// A failure that comes from a damaged file (the engine finds damaged pages,
+// or the file no longer reads as a database) is told as damage, with the
+// backup that can take its place.
+void describeDamage(const QString& database, const QString& backup, Result& result)
+{
+    const dao::FileState state = dao::CheckDatabaseFile(database, QStringLiteral("フレーム"), 0).state;
+    if (state != dao::FileState::Damaged && state != dao::FileState::NoDatabase)
+        return;
+    result.outcome = Outcome::Damaged;
+    const QFileInfo info(backup);
+    result.backupExists = info.isFile();
+    if (result.backupExists) {
+        result.backupTime = info.lastModified();
+        result.backupUsable = dao::CheckDatabaseFile(backup, QStringLiteral("フレーム"), 0).state == dao::FileState::Usable;
+    }
+}
+
 }
 
 Result Run(const QString& folder, const std::function<void(Step)>& beforeStep)
@@ -88,7 +106,16 @@ Result Run(const QString& folder, const std::function<void(Step)>& beforeStep)
 
         step(Step::Compact);
         wroteCopy = true;
-        dao::CompactDatabase(database, copy);
+        try {
+            dao::CompactDatabase(database, copy);
+        } catch (const dao::DbError&) {
+            // A damaged index stops the compaction, which copies indexes as
+            // they are: the copy is built again from the tables' rows, with
+            // new indexes. What cannot be repaired so fails here or in the
+            // check below.
+            QFile::remove(copy);
+            dao::RebuildDatabase(database, copy);
+        }
 
         step(Step::Check);
         checkCopy(database, copy);
@@ -113,6 +140,8 @@ Result Run(const QString& folder, const std::function<void(Step)>& beforeStep)
     } catch (const std::exception& e) {
         result.detail = QString::fromLocal8Bit(e.what());
     }
+    if (result.outcome == Outcome::Failed && QFileInfo(database).isFile())
+        describeDamage(database, existing(folder, BackupFile), result);
     // What this attempt wrote goes; the database file was never touched.
     if (wroteCopy)
         QFile::remove(copy);
@@ -136,6 +165,23 @@ QString Message(const Result& result)
     case Outcome::InUse:
         return QStringLiteral("データベースが他で使用中のため、最適化できませんでした。\r\n"
                               "データベースは変更していません。");
+    case Outcome::Damaged: {
+        QString text = QStringLiteral("データベース（SKORVIK.MDB）が壊れていて、修復できませんでした。\r\n"
+                                      "データベースは変更していません。\r\n\r\n");
+        if (!result.backupExists) {
+            text += QStringLiteral("バックアップ（SKORVIK.BAK）はありません。\r\n");
+        } else if (!result.backupUsable) {
+            text += QStringLiteral("バックアップ（SKORVIK.BAK）も壊れているため、元に戻せません。\r\n");
+        } else {
+            text += QStringLiteral("前回のバックアップ SKORVIK.BAK（%1 作成）に戻すには、\r\n"
+                                   "スコルビクを終了してから、プログラムのフォルダーで\r\n"
+                                   "SKORVIK.MDB の名前を変え（例：SKORVIK.OLD）、\r\n"
+                                   "SKORVIK.BAK をコピーして、そのコピーの名前を SKORVIK.MDB にしてください。\r\n"
+                                   "バックアップより後に保存した試合は、もう一度入力してください。\r\n")
+                        .arg(result.backupTime.toString(QStringLiteral("yyyy/MM/dd HH:mm")));
+        }
+        return text + result.detail;
+    }
     case Outcome::Failed:
         break;
     }

@@ -10,6 +10,7 @@
 // Connections opened before it (the windows' data controls) go on with the
 // file as it was and must be opened again afterwards (DataControl::ReopenAll);
 // the maintenance itself refuses a file that another connection is writing.
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -26,17 +27,24 @@ inline const QString BackupWorkFile = QStringLiteral("SKORVIKBAK.NEW");
 enum class Step {
     RemoveLeftover,  // a SKORVIKNEW.MDB (or backup work file) of an earlier attempt
     Hold,            // no other connection may write from here on
-    Compact,         // into SKORVIKNEW.MDB
+    Compact,         // into SKORVIKNEW.MDB (a file the engine cannot compact: rebuilt from its rows)
     Check,           // repair the copy where needed; same tables and rows, version marker
     Backup,          // the database file as it is becomes SKORVIK.BAK
     PutInPlace,      // SKORVIKNEW.MDB becomes the database file
 };
 
-enum class Outcome { Done, InUse, Failed };
+// Damaged: the database file is damaged beyond what the maintenance repairs
+// (damaged indexes it rebuilds; a cut file, a damaged header or schema it
+// cannot); the message then tells how to put the last backup back.
+enum class Outcome { Done, InUse, Failed, Damaged };
 
 struct Result {
     Outcome outcome = Outcome::Failed;
     QString detail;  // what failed, in the engine's or the system's words
+    // For Damaged: the backup of the last maintenance, when there is one.
+    bool backupExists = false;
+    bool backupUsable = false;
+    QDateTime backupTime;
 };
 
 // Runs the maintenance in `folder`. `beforeStep` is called as each step

@@ -125,6 +125,11 @@ TEST_F(HandOff, CardsCarryTheRecordAndNoKindOfAnEmptiedBox)
     r.Year = 2002;
     r.Month = 1;
     r.Day = 26;
+    // The night's own venue and date, with which a shown record is stamped.
+    KaijoID = 3;
+    SiaiYear = 2002;
+    SiaiMonth = 1;
+    SiaiDay = 26;
     ScoreCardHandOff::ANA();
     const ScoreCard& c = ScoreCards[1][1];
     EXPECT_EQ(c.PlayerName, SlotName[2]);

@@ -265,7 +265,7 @@ TEST_F(LineupCheck, TheHandOffRunsWhileAnEntryIsOpenAndTheEntryStays)
     EXPECT_EQ(cell(), (Lineup::Cell{2, 3}));
 }
 
-TEST_F(LineupCheck, ANewcomerBeyondTheSixteenBitIdsIsNotPlaced)
+TEST_F(LineupCheck, ANewcomerAfterTheLastSixteenBitIdGetsAFreeOne)
 {
     db()->Execute(QStringLiteral("INSERT INTO 選手 (選手ID, 選手名) VALUES (32767, '最後')"));
     w().Data_Sensyu->Requery();
@@ -273,11 +273,11 @@ TEST_F(LineupCheck, ANewcomerBeyondTheSixteenBitIdsIsNotPlaced)
     w().Txt_NAME->setText(QStringLiteral("山田"));
     w().Txt_HCP[0]->setText(QStringLiteral("10"));
     w().Cmd_OK_Click(0);
-    // Neither stored under an ID the night cannot hold nor placed as anybody else.
-    EXPECT_EQ(rows(QStringLiteral("選手")), 8);
-    for (int s = 0; s <= LastSlot; ++s)
+    // Stored under an ID the night can hold, the first free one, and placed as himself.
+    EXPECT_EQ(rows(QStringLiteral("選手")), 9);
+    EXPECT_EQ(SlotPlayerID[0], 7);
+    for (int s = 1; s <= LastSlot; ++s)
         EXPECT_EQ(SlotPlayerID[s], -1) << s;
-    EXPECT_GE(UiScript::Beeps(), 1);
 }
 
 TEST_F(LineupCheck, ScoreEntryWaitsWhileAnEntryIsOpenSoTheNewcomerKeepsHisCell)

@@ -185,7 +185,10 @@ TEST(NextActiveInTheProgram, ClosingThePointsWindowGivesTheLauncherItsMenus)
     Form_QZB::instance().Cmd_OK->click();
     QApplication::processEvents();
     EXPECT_EQ(menu.ActiveChild(), &Form_Start::instance());
-    EXPECT_EQ(menuBarCaptions(), launcherMenus);
+    // The same menus; while the launcher's buttons are greyed the titles keep
+    // the keys the buttons mark.
+    auto unmarked = [](QStringList captions) { return captions.replaceInStrings(QStringLiteral("&"), QString()); };
+    EXPECT_EQ(unmarked(menuBarCaptions()), unmarked(launcherMenus));
     Form_menu::DestroyInstance();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ProgramEnd::Reset();

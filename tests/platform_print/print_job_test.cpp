@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -108,16 +109,25 @@ TEST(Printer, JobThatCannotBeSentIsReportedAndNothingPrinted)
 {
     const PrintJob job = run({tab(1), print(u"x"_s), end()});
     struct Case {
-        bool noPrinter;
+        const char* what;
+        bool noPrinter, rejects, sendFails;
         const char16_t* message;
     };
-    for (const Case c : {Case{true, Printer::NoPrinterMessage}, Case{false, Printer::NotSentMessage}}) {
+    const Case cases[] = {
+        {"no printer", true, false, false, Printer::NoPrinterMessage},
+        {"a queue that rejects jobs", false, true, false, Printer::NotSentMessage},
+        {"a submission the print system refuses", false, false, true, Printer::NotSentMessage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         UiScript::Session ui;
         PrinterScript::SetNoPrinter(c.noPrinter);
-        PrinterScript::SetSendFails(!c.noPrinter);
+        PrinterScript::SetRejectsJobs(c.rejects);
+        PrinterScript::SetSendFails(c.sendFails);
         UiScript::AnswerMsgBox(Ui::Answer::Ok);
         EXPECT_FALSE(Printer::EndDoc(job));
         EXPECT_TRUE(PrinterScript::SentJobs().empty());
+        EXPECT_TRUE(PrinterScript::SentLayouts().empty());
         ASSERT_EQ(UiScript::ShownBoxes().size(), 1u);
         EXPECT_EQ(UiScript::LastShown().text, QString::fromUtf16(c.message));
     }
@@ -199,4 +209,51 @@ TEST(Printer, PictureShowsColumnsAtTheFontsCharacterWidth)
     ASSERT_EQ(second.size(), 2u);
     EXPECT_NEAR(second[1] - second[0], first[1] - first[0], 2);
     EXPECT_GT(first[1] - first[0], 200) << "40 columns of a 10-point font at 200 dpi";
+}
+
+TEST(Printer, JobIsLaidOutOnThePrintersOwnPaper)
+{
+    PrintJob job;
+    job.SetZoom(80);
+    for (int i = 0; i < 200; ++i) {
+        job.Tab(5);
+        job.Print(QString::number(i));
+        job.EndLine();
+    }
+    const int a4 = Printer::LinesPerPage(job, QPageSize(QPageSize::A4));
+    const int letter = Printer::LinesPerPage(job, QPageSize(QPageSize::Letter));
+    // Letter is 279.4 mm high against A4's 297: fewer lines fit inside the same margins.
+    EXPECT_LT(letter, a4);
+    EXPECT_NEAR(double(letter) / a4, (279.4 - 30) / (297.0 - 30), 0.02);
+
+    struct Case {
+        QPageSize::PageSizeId paper;
+        int linesPerPage;
+    };
+    for (const Case c : {Case{QPageSize::A4, a4}, Case{QPageSize::Letter, letter}}) {
+        UiScript::Session ui;
+        PrinterScript::SetPaper(c.paper);
+        ASSERT_TRUE(Printer::EndDoc(job));
+        ASSERT_EQ(PrinterScript::SentLayouts().size(), 1u);
+        const PrinterScript::Layout layout = PrinterScript::SentLayouts().front();
+        EXPECT_EQ(layout.paper, c.paper);
+        EXPECT_EQ(layout.linesPerPage, c.linesPerPage);
+        EXPECT_EQ(layout.pages, (200 + c.linesPerPage - 1) / c.linesPerPage) << "page breaks follow the paper";
+    }
+}
+
+TEST(Printer, PdfOnLetterPaperHasLetterPages)
+{
+    QTemporaryDir dir;
+    const PrintJob job = run({tab(5), print(u"見出し"_s), end()});
+    const QString pdf = dir.filePath(u"letter.pdf"_s);
+    ASSERT_TRUE(Printer::RenderToPdf(job, pdf, QPageSize(QPageSize::Letter)));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    // Letter is 612 x 792 points.
+    const QRegularExpression box(u"/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"_s);
+    const QRegularExpressionMatch m = box.match(QString::fromLatin1(f.readAll()));
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_NEAR(m.captured(1).toDouble(), 612, 0.5);
+    EXPECT_NEAR(m.captured(2).toDouble(), 792, 0.5);
 }

@@ -148,6 +148,23 @@ TEST_F(ScoreBookPrinting, WithoutAPrinterTheReportStays)
     EXPECT_EQ(PrinterScript::LastSent().lineCount(), 2 + 13 + 1);
 }
 
+TEST_F(ScoreBookPrinting, AQueueThatRejectsTheJobKeepsTheReport)
+{
+    w().Chk_Prn->click();
+    list();
+    PrinterScript::SetRejectsJobs(true);
+    UiScript::AnswerMsgBox(Ui::Answer::Ok);
+    w().Cmd_Prn[0]->click();
+    EXPECT_EQ(UiScript::LastShown().text, QString::fromUtf16(Printer::NotSentMessage));
+    EXPECT_TRUE(PrinterScript::SentJobs().empty());
+    EXPECT_TRUE(w().HasPendingReport());
+    EXPECT_TRUE(w().Cmd_Prn[0]->isEnabled());
+    EXPECT_TRUE(w().menu_print->isEnabled());
+    PrinterScript::SetRejectsJobs(false);
+    w().Cmd_Prn[0]->click();
+    EXPECT_EQ(PrinterScript::LastSent().lineCount(), 2 + 13 + 1) << "the retry prints the whole report";
+}
+
 TEST_F(ScoreBookPrinting, ClosingOrAnEmptyListingDiscardsIt)
 {
     w().Chk_Prn->click();

@@ -4,6 +4,8 @@
 // the writers.
 #include "frame/forms/Form_Wait.h"
 #include "ScoreBookWindow.h"
+#include "pages/forms/Form_HTML.h"
+#include "pages/forms/Form_file.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -169,9 +171,10 @@ TEST_F(ScoreBookHandOff, OutputCommandsReachTheirWriters)
     QApplication::processEvents();
     EXPECT_EQ(opened, QStringList({"OpenScoreBookText", "OpenScoreBookText", "OpenScoreSheetPage",
                                    "OpenScoreSheetPage", "OpenScoreCardPage"}));
-    // The writers are not there yet: no window opens in their place.
-    EXPECT_EQ(MdiFrame::Current()->ClientArea()->subWindowList().size(), windows);
-    EXPECT_EQ(MdiFrame::Current()->ClientArea()->activeSubWindow(), w().SubWindow());
+    // Each writer opens beside the score book, once however often it is asked for.
+    EXPECT_LE(MdiFrame::Current()->ClientArea()->subWindowList().size(), windows + 3);
+    EXPECT_TRUE(Form_file::isLoaded());
+    EXPECT_TRUE(Form_HTML::isLoaded());
     // Nothing in the score book changed.
     EXPECT_EQ(listed(), 13);
     EXPECT_TRUE(w().Visible());

@@ -156,8 +156,9 @@ TEST_F(PlayerRegistry, ARefusedRowOnClosingIsSaidAndKeptForCorrection)
         UiScript::Begin();
         UiScript::AnswerMsgBox(Ui::Answer::Ok);
         UiScript::AnswerMsgBox(Ui::Answer::Ok);
+        UiScript::AnswerMsgBox(Ui::Answer::No); // kept for correction
         close();
-        ASSERT_EQ(UiScript::ShownBoxes().size(), 2u);
+        ASSERT_EQ(UiScript::ShownBoxes().size(), 3u);
         EXPECT_EQ(UiScript::ShownBoxes()[0].text, QStringLiteral("error"));
         EXPECT_TRUE(UiScript::ShownBoxes()[1].text.startsWith(QStringLiteral("データを保存できませんでした。")));
         EXPECT_TRUE(Form_NewPlayer::isLoaded());
@@ -234,8 +235,9 @@ TEST_F(SeasonRegistry, ADuplicateSeasonIdOnClosingIsSaidAndKeptForCorrection)
     ASSERT_TRUE(grid()->TypeIntoCell(append, 0, QStringLiteral("2")));
     ASSERT_TRUE(grid()->TypeIntoCell(append, 2, QStringLiteral("重複")));
     UiScript::AnswerMsgBox(Ui::Answer::Ok);
+    UiScript::AnswerMsgBox(Ui::Answer::No); // kept for correction
     w().menu_OK->trigger();
-    EXPECT_TRUE(UiScript::LastShown().text.startsWith(form_srs::RefusedRowMessage()));
+    EXPECT_TRUE(UiScript::ShownBoxes().front().text.startsWith(form_srs::RefusedRowMessage()));
     EXPECT_EQ(UiScript::Beeps(), 1);
     EXPECT_TRUE(form_srs::isLoaded());
     EXPECT_TRUE(w().data_srs->Adding());

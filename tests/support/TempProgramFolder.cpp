@@ -12,6 +12,7 @@ TempProgramFolder::TempProgramFolder(bool withDatabase)
 {
     previousCurrent_ = QDir::currentPath();
     ProgramFolder::setPath(dir_.path());
+    ProgramFolder::setFilesPath(dir_.path());
     QDir().mkpath(dir_.filePath(QStringLiteral("settings")));
     SettingsStore::setLocation(dir_.filePath(QStringLiteral("settings")));
     if (withDatabase)

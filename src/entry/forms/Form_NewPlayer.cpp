@@ -42,12 +42,19 @@ Form_NewPlayer::Form_NewPlayer()
     QObject::connect(Data_Sensyu, &DataControl::Error, this,
                      [](const QString&, int&) { Ui::MsgBox(QStringLiteral("error")); });
     // The everybody row keeps its ID and name and stays.
-    QObject::connect(DBG_Sensyu, &DataGrid::BeforeColUpdate, this, [this](int col, const QString&, int& Cancel) {
+    QObject::connect(DBG_Sensyu, &DataGrid::BeforeColUpdate, this, [this](int col, const QString& text, int& Cancel) {
         if (RegistryRules::IsEverybodyRow(Data_Sensyu->Value(QStringLiteral("選手ID")))
             && RegistryRules::IsProtectedField(DBG_Sensyu->ColumnField(col))) {
             Cancel = 1;
             Ui::Beep();
             Ui::MsgBox(RegistryRules::EverybodyRowMessage());
+            return;
+        }
+        // Names and IDs a player of a night can keep through the night files.
+        if (const std::optional<QString> refusal = RegistryRules::PlayerValueRefusal(DBG_Sensyu->ColumnField(col), text)) {
+            Cancel = 1;
+            Ui::Beep();
+            Ui::MsgBox(*refusal);
         }
     });
     QObject::connect(DBG_Sensyu, &DataGrid::BeforeDelete, this, [this](int& Cancel) {
@@ -84,9 +91,10 @@ bool Form_NewPlayer::storePending()
     try {
         Data_Sensyu->UpdateRecord();
     } catch (const dao::DbError& e) {
-        // The row stays pending in the grid, to be corrected (or dropped with Escape).
+        // The row stays pending in the grid, to be corrected (or dropped with
+        // Escape), unless the user drops it to leave the window.
         Data_Sensyu->ReportError(e);
-        return false;
+        return Data_Sensyu->DropRefusedRowAfterQuestion();
     }
     return true;
 }

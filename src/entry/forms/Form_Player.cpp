@@ -1,6 +1,9 @@
 #include "entry/forms/Form_Player.h"
 
+#include "entry/NightLimits.h"
+#include "entry/PlayerNames.h"
 #include "entry/PlayerRegistration.h"
+#include "entry/RegistryRules.h"
 #include "entry/forms/RisingScrollBar.h"
 #include "entry/forms/ScoreEntryLink.h"
 #include "platform/db/Database.h"
@@ -16,6 +19,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QMdiSubWindow>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -104,6 +108,16 @@ void Form_Player::buildControls()
     Twips::Place(DBG_Sensyu, 120, 120, 2250, 3210);
     ColumnSizing::FitToTexts(DBG_Sensyu, 1);
     QObject::connect(DBG_Sensyu, &DataGrid::RowDblClick, this, [this] { DBG_Sensyu_RowDblClick(); });
+    // A newcomer typed here keeps a name and ID the night files can give back.
+    QObject::connect(DBG_Sensyu, &DataGrid::BeforeColUpdate, this, [this](int col, const QString& text, int& Cancel) {
+        if (const std::optional<QString> refusal = RegistryRules::PlayerValueRefusal(DBG_Sensyu->ColumnField(col), text)) {
+            Cancel = 1;
+            Ui::Beep();
+            Ui::MsgBox(*refusal);
+        }
+    });
+    // Enter on a player's row places him as the ▶ button does.
+    DBG_Sensyu->installEventFilter(this);
 
     auto* add = new TriangleButton(this, true);
     add->setObjectName(QStringLiteral("Pct_ADD"));
@@ -241,7 +255,18 @@ void Form_Player::ShowImportedLanes(bool playersRegistered)
         const Lineup::Cell cell = Lineup::CellOf(s);
         Grd_LN->SetTextMatrix(cell.row, cell.col, name);
     }
-    setCurrent({1, 1}, false);
+    // The first slot that holds a player is current and in sight, and score
+    // entry shows it: a night brought back into an empty lineup sits in lane 7
+    // or below.
+    Lineup::Cell first{1, 1};
+    for (int s = 0; s <= LastSlot && size_t(s) < SlotPlayerID.size(); ++s)
+        if (SlotPlayerID[s] != -1) {
+            first = Lineup::CellOf(s);
+            break;
+        }
+    setCurrent(first, false);
+    ShowCurrentCell();
+    CurSlot = int16_t(std::max(0, Lineup::SlotOf(first)));
     if (playersRegistered) {
         try {
             Data_Sensyu->Requery();
@@ -249,6 +274,12 @@ void Form_Player::ShowImportedLanes(bool playersRegistered)
             DataControl::ReportDatabaseFailure(e);
         }
     }
+}
+
+void Form_Player::ShowCurrentCell()
+{
+    const Lineup::Cell cell = current();
+    Grd_LN->scrollTo(Grd_LN->model()->index(cell.row, cell.col));
 }
 
 Lineup::Cell Form_Player::current() const
@@ -317,6 +348,11 @@ void Form_Player::Pct_ADD_Click()
         Ui::Beep();
         Ui::MsgBox(QStringLiteral("この選手はすでに登録されています。"));
         Pct_can_Click();
+        return;
+    }
+    if (const std::optional<QString> refusal = NightLimits::PlacingRefusal()) {
+        Ui::Beep();
+        Ui::MsgBox(*refusal);
         return;
     }
     std::optional<int16_t> handicap;
@@ -402,6 +438,15 @@ void Form_Player::Form_Deactivate()
 
 bool Form_Player::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == DBG_Sensyu && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier
+            && !DBG_Sensyu->Editing()) {
+            Pct_ADD_Click();
+            return true;
+        }
+    }
     if (watched == SubWindow() && event->type() == QEvent::Close) {
         // The lineup holds the night's slots: closed by its title bar it asks
         // as "メニューに戻る" does, and either abandons the night to the
@@ -451,7 +496,12 @@ void Form_Player::Cmd_newPlayer_Click()
         }
         setCurrent(next, true);
     }
-    int64_t newId = 0;
+    if (const std::optional<QString> full = NightLimits::PlacingRefusal()) {
+        Ui::Beep();
+        Ui::MsgBox(*full);
+        return;
+    }
+    std::optional<int16_t> newId;
     try {
         auto db = dao::Database::Open(DatabaseFile);
         newId = PlayerRegistration::NewPlayerID(*db);
@@ -459,12 +509,17 @@ void Form_Player::Cmd_newPlayer_Click()
         DataControl::ReportDatabaseFailure(e);
         return;
     }
+    if (!newId) {
+        Ui::Beep();
+        Ui::MsgBox(PlayerRegistration::NoPlayerIDLeftMessage());
+        return;
+    }
     entry_ = Entry::NewPlayer;
     lockLineup(true);
     SetHeight(EntryHeight);
     Txt_NAME->setReadOnly(false);
     Cmd_OK[0]->show();
-    txt_ID->setText(NumberForms::plain(qint64(newId)));
+    txt_ID->setText(NumberForms::plain(qint64(*newId)));
     Txt_NAME->clear();
     Txt_HCP[0]->setText(NumberForms::blankSigned(VSc_Sen[1]->Value()));
     Txt_NAME->setFocus();
@@ -509,6 +564,13 @@ void Form_Player::Cmd_OK_Click(int Index)
         if (name.trimmed().isEmpty() || txt_ID->text().trimmed().isEmpty() || !handicap) {
             Ui::Beep();
             Ui::MsgBox(QStringLiteral("入力条件が満たされていません"));
+            Txt_NAME->setFocus();
+            return;
+        }
+        // A name the night files cannot give back would not bring the player back as himself.
+        if (const std::optional<QString> refusal = PlayerNames::Refusal(name)) {
+            Ui::Beep();
+            Ui::MsgBox(*refusal);
             Txt_NAME->setFocus();
             return;
         }

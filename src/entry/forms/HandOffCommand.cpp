@@ -4,6 +4,7 @@
 #include "entry/forms/Form_Player.h"
 #include "entry/forms/InputCheck.h"
 #include "entry/forms/form_main.h"
+#include "entry/NightLimits.h"
 #include "entry/handoff/ScoreCardHandOff.h"
 #include "entry/score/Navigation.h"
 #include "entry/score/ScoreSheetModel.h"
@@ -48,6 +49,12 @@ void Cmd_TOKEI_Click(ScoreSheetModel& model)
                == Ui::Answer::Yes)
         return;
 
+    // A night the evaluation cannot count is not handed over: it would be stored in part.
+    if (const std::optional<QString> refusal = NightLimits::HandOffRefusal()) {
+        Ui::Beep();
+        Ui::MsgBox(*refusal);
+        return;
+    }
     ScoreCardHandOff::ANA();
     if (PlayersInGame[0] <= 1
         && Ui::MsgBox(OnePlayerQuestion, {.buttons = Ui::Buttons::YesNo, .icon = Ui::Icon::Question, .defaultButton = 1})

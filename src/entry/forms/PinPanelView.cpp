@@ -5,6 +5,8 @@
 #include "platform/files/PathLookup.h"
 #include "platform/gui/Twips.h"
 
+#include "platform/ProgramFolder.h"
+
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
@@ -101,8 +103,8 @@ void PinPanelView::showPicture(int pin)
     QToolButton* button = pct_pin[pin];
     const QString name = pins_.pinPicture(pin);
     shownPicture_[pin] = name;
-    // Names are found in the program folder, without regard to case.
-    const QPixmap picture(PathLookup::resolve(name));
+    // A picture the club put in its data folder, else the program's own.
+    const QPixmap picture(ProgramFolder::ownFile(name));
     if (picture.isNull()) {
         button->setIcon(QIcon());
         button->setText(QString::number(pin + 1));

@@ -3,6 +3,7 @@
 #include "entry/RegistryRules.h"
 #include "entry/forms/Form_NewPlayer.h"
 #include "entry/forms/form_srs.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/gui/data/DataControl.h"
@@ -137,14 +138,29 @@ void form_HDCP::buildControls()
         label(ControlName(QStringLiteral("Label3"), i), notes[i], 120, notesTop + 270 * (i + 1), 8640, 255)
             ->setWordWrap(false);
 
+    // Every refusal of a handicap row, by the check or by the table, says the
+    // same: the row names a season or a player that is not registered.
+    Data_HDCP->SetRowCheck([this] { return pendingSeasonRefusal(); });
+    QObject::connect(Data_HDCP, &DataControl::Error, this, [](const QString&, int& Response) {
+        Response = 0;
+        Ui::MsgBox(RefusedRowMessage());
+    });
+
     // The everybody row keeps its name here too (the name column edits the player).
-    QObject::connect(DBG_hdcp, &DataGrid::BeforeColUpdate, this, [this](int col, const QString&, int& Cancel) {
-        if (RegistryRules::IsEverybodyRow(Data_HDCP->Value(QStringLiteral("選手ID")))
-            && DBG_hdcp->ColumnField(col).compare(QStringLiteral("選手名"), Qt::CaseInsensitive) == 0) {
+    QObject::connect(DBG_hdcp, &DataGrid::BeforeColUpdate, this, [this](int col, const QString& text, int& Cancel) {
+        const bool nameColumn = DBG_hdcp->ColumnField(col).compare(QStringLiteral("選手名"), Qt::CaseInsensitive) == 0;
+        if (RegistryRules::IsEverybodyRow(Data_HDCP->Value(QStringLiteral("選手ID"))) && nameColumn) {
             Cancel = 1;
             Ui::Beep();
             Ui::MsgBox(RegistryRules::EverybodyRowMessage());
+            return;
         }
+        if (nameColumn)
+            if (const std::optional<QString> refusal = RegistryRules::PlayerValueRefusal(QStringLiteral("選手名"), text)) {
+                Cancel = 1;
+                Ui::Beep();
+                Ui::MsgBox(*refusal);
+            }
     });
 }
 
@@ -178,6 +194,23 @@ void form_HDCP::Form_Load()
     } catch (const dao::DbError& e) {
         DataControl::ReportDatabaseFailure(e);
     }
+}
+
+// The season the pending row names exists: the table refuses a handicap of an
+// unknown player by itself, but not one of an unknown season.
+QString form_HDCP::pendingSeasonRefusal() const
+{
+    const QVariant season = Data_HDCP->Value(QStringLiteral("シーズンID"));
+    bool number = false;
+    const qlonglong id = season.toLongLong(&number);
+    if (season.isNull() || !number)
+        return RefusedRowMessage();
+    auto db = Data_HDCP->Database();
+    if (!db)
+        return QString();
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT シーズンID FROM シーズン WHERE シーズンID = %1").arg(id),
+                                dao::RecordsetType::Snapshot);
+    return rs->AtEOF() ? RefusedRowMessage() : QString();
 }
 
 void form_HDCP::storeAndMoveLast()

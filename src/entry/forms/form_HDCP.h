@@ -57,6 +57,7 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    QString pendingSeasonRefusal() const;
     void storeAndMoveLast();
     void setEntering(bool on);
 

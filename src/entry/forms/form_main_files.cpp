@@ -5,8 +5,10 @@
 #include "entry/forms/Form_Player.h"
 #include "entry/forms/InputCheck.h"
 #include "entry/forms/form_main.h"
+#include "entry/NightLimits.h"
 #include "entry/nightfiles/NightFile.h"
 #include "entry/nightfiles/NightImport.h"
+#include "entry/nightfiles/StoredNightCheck.h"
 #include "frame/forms/Form_Wait.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -60,8 +62,14 @@ void form_main::writeBackup()
         return;
     if (!backupChecked_) {
         backupChecked_ = true;
-        if (!backupTakenIn_ && FileOps::exists(backupPath()))
-            backupOwned_ = NightFiles::SetAside(backupPath()).has_value();
+        if (!backupTakenIn_ && FileOps::exists(backupPath())) {
+            const std::optional<QString> kept = NightFiles::SetAside(backupPath());
+            backupOwned_ = kept.has_value();
+            // The night not taken in stays on the disk; the user hears where.
+            if (kept)
+                Ui::MsgBox(QStringLiteral("読み込まなかった同じ日付のデータは、\r%1 として残してあります。")
+                               .arg(QFileInfo(*kept).fileName()));
+        }
     }
     const QString name = NightFiles::BackupName(SiaiYear, SiaiMonth, SiaiDay);
     const bool written = backupOwned_ && NightFiles::WriteNight(backupPath());
@@ -128,8 +136,10 @@ void form_main::importNight()
         Form_Wait::instance().Hide();
     }
     Show();
-    if (lineup)
+    if (lineup) {
         lineup->Show();
+        lineup->ShowCurrentCell(); // the first lane that holds a player, in sight
+    }
 }
 
 bool form_main::importFile(const QString& path)
@@ -141,6 +151,32 @@ bool form_main::importFile(const QString& path)
         Ui::MsgBox(QStringLiteral("この名前で保存されたファイルはデータファイルではありません"));
         return false;
     }
+    // A night that would grow past what the evaluation counts is refused whole.
+    if (const std::optional<QString> refusal = NightLimits::ImportRefusal(*night)) {
+        Ui::Beep();
+        Ui::MsgBox(*refusal);
+        return false;
+    }
+    // A backup of a date whose night is stored may be that night's: read in,
+    // its games would be stored twice. Asked, No preselected.
+    if (StoredNightCheck::IsBackupFile(path)) {
+        if (const std::optional<QDate> date = StoredNightCheck::DateOf(*night)) {
+            bool stored = false;
+            try {
+                auto db = dao::Database::Open(QStringLiteral("skorvik.mdb"));
+                stored = StoredNightCheck::NightOfDateStored(*db, *date);
+            } catch (const dao::DbError& e) {
+                Ui::Beep();
+                DataControl::ReportDatabaseFailure(e);
+                return false;
+            }
+            if (stored
+                && Ui::MsgBox(StoredNightCheck::StoredNightQuestion(path, *date),
+                              {.buttons = Ui::Buttons::YesNo, .icon = Ui::Icon::Exclamation, .defaultButton = 2})
+                       != Ui::Answer::Yes)
+                return false;
+        }
+    }
     // The players are matched and registered in one transaction: a failure
     // leaves the player table as it was.
     const NightImport::Dialogue dialogue{
@@ -148,18 +184,28 @@ bool form_main::importFile(const QString& path)
         .ask = [](const QString& question) {
             return Ui::MsgBox(question, {.buttons = Ui::Buttons::YesNo, .defaultButton = 1, .systemModal = true})
                    == Ui::Answer::Yes;
+        },
+        .confirmMany = [](const QString& question) {
+            return Ui::MsgBox(question, {.buttons = Ui::Buttons::YesNo, .icon = Ui::Icon::Question, .defaultButton = 2})
+                   == Ui::Answer::Yes;
         }};
     NightImport::Reconciled reconciled;
     try {
         auto db = dao::Database::Open(QStringLiteral("skorvik.mdb"));
         db->BeginTrans();
         try {
-            reconciled = NightImport::Reconcile(*db, *night, SeasonID, dialogue);
+            reconciled = NightImport::Reconcile(*db, *night, SeasonID, dialogue, StoredNightCheck::IsBackupFile(path));
             db->CommitTrans();
-        } catch (const dao::DbError&) {
+        } catch (...) {
             db->Rollback();
             throw;
         }
+    } catch (const NightImport::ImportStopped&) {
+        return false;
+    } catch (const NightImport::NameRefused& refused) {
+        Ui::Beep();
+        Ui::MsgBox(refused.message);
+        return false;
     } catch (const dao::DbError& e) {
         Ui::Beep();
         DataControl::ReportDatabaseFailure(e);

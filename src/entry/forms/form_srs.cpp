@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/gui/data/DataControl.h"
+#include "platform/gui/data/RefusalText.h"
 #include "platform/gui/data/DataGrid.h"
 
 #include <QPushButton>
@@ -61,8 +62,9 @@ void form_srs::Form_QueryUnload(int& Cancel)
         data_srs->UpdateRecord();
     } catch (const dao::DbError& e) {
         Ui::Beep();
-        Ui::MsgBox(RefusedRowMessage() + QStringLiteral("\r\n") + e.message());
-        Cancel = 1;
+        Ui::MsgBox(RefusedRowMessage() + QStringLiteral("\r\n") + RefusalText::Of(e.message()));
+        if (!data_srs->DropRefusedRowAfterQuestion())
+            Cancel = 1;
     }
 }
 

@@ -48,6 +48,23 @@ ScoreCard CardOf(const SheetRec& rec, int16_t playerId)
     return card;
 }
 
+namespace {
+
+// A record is stamped with the night's venue and date only when it is shown;
+// games brought in from another night's file and never shown still carry
+// that file's. Every game of the night is stored as the night's.
+ScoreCard NightCardOf(const SheetRec& rec, int16_t playerId)
+{
+    ScoreCard card = CardOf(rec, playerId);
+    card.VenueID = KaijoID;
+    card.Year = SiaiYear;
+    card.Month = uint8_t(SiaiMonth);
+    card.Day = uint8_t(SiaiDay);
+    return card;
+}
+
+}
+
 void ANA()
 {
     const int lastSlot = LastSlotOfSheet();
@@ -88,7 +105,7 @@ void ANA()
     ScoreCards.assign(rows.size() + 1, std::vector<ScoreCard>(columns.size() + 1));
     for (size_t p = 0; p < rows.size(); ++p)
         for (size_t k = 0; k < columns.size(); ++k)
-            ScoreCards[p + 1][k + 1] = CardOf(Sheet(rows[p], columns[k]), SlotPlayerID[rows[p]]);
+            ScoreCards[p + 1][k + 1] = NightCardOf(Sheet(rows[p], columns[k]), SlotPlayerID[rows[p]]);
 }
 
 }

@@ -1,13 +1,21 @@
 #include "entry/nightfiles/NightFile.h"
 
+#include "entry/PlayerNames.h"
+
 #include "platform/files/FileOps.h"
 #include "platform/files/TextFile.h"
+#include "platform/text/Cp932.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/TextWidth.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
+#include <cmath>
+#include <functional>
 #include <limits>
 
 namespace NightFiles {
@@ -26,16 +34,37 @@ QString BackupName(int year, int month, int day)
 
 std::optional<QString> ExportName(const QString& answer)
 {
-    const QString number = Format(answer, QStringLiteral("000000")).left(6);
+    // A number too large to be held is no number the user can mean (it
+    // would be formatted "Infinity").
+    if (const std::optional<double> value = Numbers::parseNumber(answer); value && !std::isfinite(*value))
+        return std::nullopt;
+    // Six characters, never half of a character written in two.
+    const QString number = TextWidth::cutToChars(Format(answer, QStringLiteral("000000")), 6);
     // The name must stay one file in the program folder, and one that the
-    // computers the file goes to can hold too.
+    // computers the file goes to can hold too: Windows drops dots and blanks
+    // at the end of a name, so "." would name another file.
     static const QString refused = QStringLiteral("/\\:*?\"<>|");
-    if (number.contains(QStringLiteral("..")))
+    if (number.contains(QStringLiteral("..")) || number.endsWith(QLatin1Char('.')) || number.endsWith(QLatin1Char(' '))
+        || number.startsWith(QLatin1Char('.')))
         return std::nullopt;
     for (QChar c : number)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || refused.contains(c))
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || refused.contains(c) || c == QChar::ReplacementCharacter)
             return std::nullopt;
     return QStringLiteral("B_") + number + QStringLiteral(".dat");
+}
+
+int RemoveWriteLeftovers(const QString& folder)
+{
+    // The name of the file being written with six characters after it, as
+    // the replacing write names its unfinished file.
+    static const QRegularExpression leftover(QStringLiteral("^B_.+\\.(bup|dat)\\.[A-Za-z0-9]{6}$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    int removed = 0;
+    const QDir dir(folder);
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden))
+        if (leftover.match(info.fileName()).hasMatch() && QFile::remove(info.filePath()))
+            ++removed;
+    return removed;
 }
 
 Layout LayoutOf(const QString& fileName)
@@ -125,14 +154,19 @@ namespace {
 
 // The items of a file in order: a comma or a line end ends an item, blanks
 // before an item are skipped, a text item runs from its opening quote to its
-// closing one (a doubled quote inside stands for one quote).
+// closing one (a doubled quote inside stands for one quote). The text is
+// taken a line at a time as the items reach it, so that a file is checked as
+// it is read and a bad one is refused where it goes wrong.
 class Items {
 public:
-    explicit Items(const QString& text) : s_(text) {}
+    using LineSource = std::function<std::optional<QString>()>;
+    explicit Items(LineSource next) : next_(std::move(next)) {}
 
     // A quoted text item.
     std::optional<QString> text()
     {
+        if (!toItem())
+            return std::nullopt;
         skipBlanks();
         if (pos_ >= s_.size() || s_[pos_] != QLatin1Char('"'))
             return std::nullopt;
@@ -163,9 +197,9 @@ public:
     template <class T>
     std::optional<T> whole()
     {
-        skipBlanks();
-        if (pos_ >= s_.size())
+        if (!toItem())
             return std::nullopt;
+        skipBlanks();
         const qsizetype start = pos_;
         while (pos_ < s_.size() && s_[pos_] != QLatin1Char(',') && !isLineEnd(s_[pos_]))
             ++pos_;
@@ -185,18 +219,39 @@ public:
 
     // Nothing but blanks and line ends left (an end-of-file mark of old
     // editors included).
-    bool atEnd() const
+    bool atEnd()
     {
-        for (qsizetype i = pos_; i < s_.size(); ++i) {
-            const QChar c = s_[i];
-            if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && !isLineEnd(c) && c != QChar(0x1A))
-                return false;
+        for (;;) {
+            for (qsizetype i = pos_; i < s_.size(); ++i) {
+                const QChar c = s_[i];
+                if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && !isLineEnd(c) && c != QChar(0x1A))
+                    return false;
+            }
+            if (!nextLine())
+                return true;
         }
-        return true;
     }
 
 private:
     static bool isLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+    bool nextLine()
+    {
+        const std::optional<QString> line = next_();
+        if (!line)
+            return false;
+        // Its end is an item end like a comma.
+        s_ = *line + QLatin1Char('\n');
+        pos_ = 0;
+        return true;
+    }
+    // A line with the next item: the current one while it holds one, else the next.
+    bool toItem()
+    {
+        while (pos_ >= s_.size())
+            if (!nextLine())
+                return false;
+        return true;
+    }
     void skipBlanks()
     {
         while (pos_ < s_.size() && (s_[pos_] == QLatin1Char(' ') || s_[pos_] == QLatin1Char('\t')))
@@ -215,7 +270,8 @@ private:
         }
     }
 
-    const QString& s_;
+    LineSource next_;
+    QString s_;
     qsizetype pos_ = 0;
 };
 
@@ -230,9 +286,35 @@ private:
 
 } // namespace
 
+namespace {
+
+std::optional<NightData> parseItems(Items& items, Layout layout);
+
+} // namespace
+
 std::optional<NightData> ParseNight(const QString& text, Layout layout)
 {
-    Items items(text);
+    // The text's lines as a file gives them: CR LF, LF or CR end a line.
+    qsizetype pos = 0;
+    Items items([&text, &pos]() -> std::optional<QString> {
+        if (pos >= text.size())
+            return std::nullopt;
+        qsizetype end = pos;
+        while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
+            ++end;
+        const QString line = text.mid(pos, end - pos);
+        if (end < text.size() && text[end] == QLatin1Char('\r') && end + 1 < text.size() && text[end + 1] == QLatin1Char('\n'))
+            ++end;
+        pos = end + 1;
+        return line;
+    });
+    return parseItems(items, layout);
+}
+
+namespace {
+
+std::optional<NightData> parseItems(Items& items, Layout layout)
+{
     NightData night;
     night.layout = layout;
     int32_t players = 0;
@@ -249,8 +331,14 @@ std::optional<NightData> ParseNight(const QString& text, Layout layout)
         PlayerBlock block;
         READ_INTO(block.playerId, items.whole<int16_t>());
         READ_INTO(block.name, items.text());
+        // A name with a line break, a tab or NUL is no player's name.
+        if (PlayerNames::HasControlCharacter(block.name))
+            return std::nullopt;
         if (layout == Layout::Dat) {
             READ_INTO(block.venue, items.whole<int16_t>());
+            // The night holds a venue in one byte.
+            if (block.venue < 0 || block.venue > 255)
+                return std::nullopt;
             READ_INTO(block.year, items.whole<int16_t>());
             READ_INTO(block.month, items.whole<uint8_t>());
             READ_INTO(block.day, items.whole<uint8_t>());
@@ -264,6 +352,9 @@ std::optional<NightData> ParseNight(const QString& text, Layout layout)
                 if (layout == Layout::Dat) {
                     READ_INTO(r.BoxKind[b], items.whole<int16_t>());
                     READ_INTO(r.PinsLeft[b], items.whole<int32_t>());
+                    // Ten pins standing or not, or not recorded: −1 to 1023.
+                    if (r.PinsLeft[b] < -1 || r.PinsLeft[b] > 1023)
+                        return std::nullopt;
                 }
             }
             for (int k = layout == Layout::Dat ? 0 : 1; k <= (layout == Layout::Dat ? 11 : 10); ++k)
@@ -277,20 +368,60 @@ std::optional<NightData> ParseNight(const QString& text, Layout layout)
     return night;
 }
 
+} // namespace
+
 #undef READ_INTO
 
 std::optional<NightData> ReadNight(const QString& path, Layout layout)
 {
-    TextFile file;
-    if (!file.open(path, TextFile::Mode::Input))
+    // A file far larger than the largest night is refused before it is read.
+    const QFileInfo info(FileOps::resolve(path));
+    if (info.isFile() && info.size() > LargestFileBytes)
         return std::nullopt;
-    // The file as one text again: its line ends are item ends like commas.
-    QString text;
-    while (const std::optional<QString> line = file.readLine()) {
-        text += *line;
-        text += QLatin1Char('\n');
-    }
-    return ParseNight(text, layout);
+    QFile file(info.filePath());
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // Lines as the text files have them (CR LF, LF or CR end one), read and
+    // decoded one at a time. A byte of a line end is never part of a
+    // double-byte character in code page 932, so the bytes split safely.
+    QByteArray buffer;
+    qsizetype pos = 0;
+    bool endOfFile = false;
+    bool failed = false;
+    Items items([&]() -> std::optional<QString> {
+        for (;;) {
+            qsizetype end = pos;
+            while (end < buffer.size() && buffer[end] != '\r' && buffer[end] != '\n')
+                ++end;
+            // A line end found, with the LF after a CR when that is read too.
+            if (end < buffer.size() && (buffer[end] == '\n' || end + 1 < buffer.size() || endOfFile)) {
+                const QString line = Cp932::decode(buffer.mid(pos, end - pos));
+                pos = end + 1;
+                if (buffer[end] == '\r' && pos < buffer.size() && buffer[pos] == '\n')
+                    ++pos;
+                return line;
+            }
+            if (endOfFile) {
+                if (pos >= buffer.size())
+                    return std::nullopt;
+                const QString line = Cp932::decode(buffer.mid(pos));
+                pos = buffer.size();
+                return line;
+            }
+            buffer.remove(0, pos);
+            pos = 0;
+            const QByteArray chunk = file.read(64 * 1024);
+            if (chunk.isEmpty()) {
+                endOfFile = true;
+                failed = file.error() != QFileDevice::NoError;
+            }
+            buffer += chunk;
+        }
+    });
+    std::optional<NightData> night = parseItems(items, layout);
+    if (failed)
+        return std::nullopt;
+    return night;
 }
 
 }

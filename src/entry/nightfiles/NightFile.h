@@ -66,6 +66,11 @@ Layout LayoutOf(const QString& fileName);
 // there is no free name or the rename fails.
 std::optional<QString> SetAside(const QString& path);
 
+// Removes from the folder the unfinished files a write of a night file
+// leaves when the program is ended before the file is put in its place
+// (B_020126.bup.a1B2c3, B_000012.dat.a1B2c3); gives how many went.
+int RemoveWriteLeftovers(const QString& folder);
+
 // ---- Writing ---------------------------------------------------------------
 // The night in shared state as the lines of a .dat / .bup file: every slot
 // 0..LastSlot with a player, every game 0..MaxGame, the night's venue and date.
@@ -82,8 +87,16 @@ bool WriteNight(const QString& path);
 // night data file (cannot be read, counts that are not numbers, G not in
 // 1..256, an item that is not of its kind or does not fit its field, a text
 // without its closing quote, a file that ends early or holds more than its
-// counts say).
+// counts say). Values the night cannot store are refused with them: a name
+// with a control character, a venue outside 0..255, a standing-pin mask
+// outside −1..1023.
+// The file is checked as it is read, a line at a time, and one larger than
+// LargestFileBytes is refused unread.
 std::optional<NightData> ReadNight(const QString& path, Layout layout);
+// The largest night a file can bring (255 players of 255 games) takes about
+// 42 MB as this program writes it; twice that leaves room for other writers'
+// blanks and number forms.
+inline constexpr qint64 LargestFileBytes = 84LL * 1024 * 1024;
 std::optional<NightData> ParseNight(const QString& text, Layout layout);
 
 }

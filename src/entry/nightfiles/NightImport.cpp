@@ -1,7 +1,9 @@
 #include "entry/nightfiles/NightImport.h"
 
 #include "entry/Lineup.h"
+#include "entry/PlayerNames.h"
 #include "entry/PlayerRegistration.h"
+#include "entry/RegistryRules.h"
 #include "entry/score/GameScoring.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -36,11 +38,29 @@ std::optional<int16_t> firstId(dao::Database& db, const QString& condition)
 
 int16_t newPlayerId(dao::Database& db)
 {
-    auto rs = db.OpenRecordset(QStringLiteral("SELECT Max(選手ID) FROM 選手"), dao::RecordsetType::Snapshot);
-    const qint64 highest = rs->AtEOF() || rs->Field(0).isNull() ? 0 : rs->Field(0).toLongLong();
-    if (highest + 1 > std::numeric_limits<int16_t>::max())
-        throw dao::DbError(QStringLiteral("no player ID is left"));
-    return int16_t(std::max<qint64>(highest, 0) + 1);
+    const std::optional<int16_t> id = PlayerRegistration::NewPlayerID(db);
+    if (!id)
+        throw NameRefused{PlayerRegistration::NoPlayerIDLeftMessage()};
+    return *id;
+}
+
+// The name the table holds under the ID, or nothing when the ID is free.
+std::optional<QString> nameUnder(dao::Database& db, int16_t playerId)
+{
+    auto rs = db.OpenRecordset(QStringLiteral("SELECT 選手名 FROM 選手 WHERE 選手ID = %1").arg(NumberForms::plain(int(playerId))),
+                               dao::RecordsetType::Snapshot);
+    if (rs->AtEOF())
+        return std::nullopt;
+    return rs->Field(0).toString();
+}
+
+// Whether a stored name is the file's name as the night files give it back
+// (a name written in ten characters and in code page 932).
+bool sameInFileForm(const QString& stored, const QString& name10)
+{
+    return PlayerNames::Trimmed(PlayerNames::FileForm(stored))
+               .compare(PlayerNames::Trimmed(PlayerNames::FileForm(name10)), Qt::CaseInsensitive)
+           == 0;
 }
 
 QString lines(const QStringList& parts)
@@ -52,18 +72,31 @@ QString lines(const QStringList& parts)
 
 PlayerMatch MatchPlayer(dao::Database& db, int16_t playerId, const QString& name10)
 {
-    const QString byId = QStringLiteral("選手ID = %1").arg(NumberForms::plain(int(playerId)));
-    const QString byName = QStringLiteral("選手名 = %1").arg(literal(name10));
-    if (!firstId(db, byId)) {
+    // The everybody row is no player: its name is never matched, its ID never taken.
+    const QString byName = QStringLiteral("選手名 = %1 AND 選手ID <> %2")
+                               .arg(literal(name10), NumberForms::plain(RegistryRules::EverybodyPlayerID));
+    const std::optional<QString> stored = PlayerNames::UsableID(playerId) ? nameUnder(db, playerId) : std::nullopt;
+    const bool idTaken = !PlayerNames::UsableID(playerId) || stored.has_value();
+    if (!idTaken) {
         if (const auto known = firstId(db, byName))
             return {Match::NameKnown, *known};
         return {Match::Unknown, 0};
     }
-    if (firstId(db, byId + QStringLiteral(" AND ") + byName))
-        return {Match::Same, 0};
+    if (stored) {
+        const QString byId = QStringLiteral("選手ID = %1").arg(NumberForms::plain(int(playerId)));
+        if (firstId(db, byId + QStringLiteral(" AND 選手名 = ") + literal(name10)) || sameInFileForm(*stored, name10))
+            return {Match::Same, 0};
+    }
     if (const auto known = firstId(db, byName))
         return {Match::IdTakenNameKnown, *known};
     return {Match::IdTaken, 0};
+}
+
+QString QuestionManyNewcomers(int count)
+{
+    return lines({QStringLiteral("ファイルを調べると、読み込まれる側に登録されていない選手が%1人います。").arg(count),
+                  QStringLiteral("この選手たちをすべて登録して読み込みますか？"),
+                  QStringLiteral("[いいえ]を選択すると、何も変更せずに読み込みをやめます。")});
 }
 
 QString MessageUnknown(const QString& name10)
@@ -93,9 +126,30 @@ QString QuestionIdTakenNameKnown(const QString& name10)
                   QStringLiteral("[いいえ]を選択すると同姓同名の違う"), QStringLiteral("選手としてIDを変えて登録します。")});
 }
 
-Reconciled Reconcile(dao::Database& db, const NightFiles::NightData& night, int seasonId, const Dialogue& dialogue)
+Reconciled Reconcile(dao::Database& db, const NightFiles::NightData& night, int seasonId, const Dialogue& dialogue,
+                     bool ownBackup)
 {
     Reconciled result;
+    // Many newcomers are asked about once, not told one by one.
+    bool tellEach = true;
+    if (dialogue.confirmMany) {
+        int newcomers = 0;
+        for (const NightFiles::PlayerBlock& block : night.players) {
+            if (block.playerId == -1 || (ownBackup && PlayerNames::UsableID(block.playerId) && nameUnder(db, block.playerId)))
+                continue;
+            const Match code = MatchPlayer(db, block.playerId, Lineup::SlotNameOf(block.name)).code;
+            newcomers += code == Match::Unknown || code == Match::IdTaken;
+        }
+        if (newcomers > ManyNewcomers) {
+            if (!dialogue.confirmMany(QuestionManyNewcomers(newcomers)))
+                throw ImportStopped{};
+            tellEach = false;
+        }
+    }
+    const auto tell = [&](const QString& message) {
+        if (tellEach)
+            dialogue.tell(message);
+    };
     for (const NightFiles::PlayerBlock& block : night.players) {
         if (block.playerId == -1) {
             // A slot without a player is read, never matched or registered.
@@ -105,7 +159,14 @@ Reconciled Reconcile(dao::Database& db, const NightFiles::NightData& night, int 
         const QString name10 = Lineup::SlotNameOf(block.name);
         const int16_t handicap = block.games.empty() ? 0 : block.games.front().FrameScore[11];
         int16_t id = block.playerId;
+        // A name the files cannot give back, or the everybody row's, is not registered.
+        auto refuseUnfit = [&] {
+            if (const std::optional<QString> refusal = PlayerNames::Refusal(name10))
+                throw NameRefused{QStringLiteral("ファイルの選手「%1」は登録できません。\r").arg(PlayerNames::Trimmed(name10))
+                                  + *refusal};
+        };
         auto registerAs = [&](int16_t newId) {
+            refuseUnfit();
             // Stored as a name typed in the registry would be: without the padding.
             QString stored = name10;
             while (stored.endsWith(QLatin1Char(' ')))
@@ -113,17 +174,26 @@ Reconciled Reconcile(dao::Database& db, const NightFiles::NightData& night, int 
             PlayerRegistration::RegisterNewPlayer(db, newId, stored, seasonId, handicap);
             ++result.registered;
         };
+        // This program's own backup holds the IDs it gave: a player it wrote
+        // whose ID the table knows comes back as himself, whatever his name
+        // became in the file.
+        if (ownBackup && PlayerNames::UsableID(id) && nameUnder(db, id)) {
+            result.ids.push_back(id);
+            continue;
+        }
         const PlayerMatch match = MatchPlayer(db, id, name10);
         switch (match.code) {
         case Match::Unknown:
-            dialogue.tell(MessageUnknown(name10));
+            refuseUnfit();
+            tell(MessageUnknown(name10));
             registerAs(id);
             break;
         case Match::Same:
             break;
         case Match::IdTaken:
+            refuseUnfit();
             id = newPlayerId(db);
-            dialogue.tell(MessageIdTaken(name10));
+            tell(MessageIdTaken(name10));
             registerAs(id);
             break;
         case Match::NameKnown:

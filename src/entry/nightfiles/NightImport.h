@@ -39,7 +39,10 @@ struct PlayerMatch {
 
 // The player's ID and ten-character name against table 選手 as it stands.
 // Names compare as the database compares texts (trailing blanks and case
-// aside). Throws dao::DbError.
+// aside); the name under the ID is also the same when the night files give
+// it back as the file's name. An ID no player can have (0, the everybody
+// row's, or below) counts as taken; the everybody row's name is never
+// found. Throws dao::DbError.
 PlayerMatch MatchPlayer(dao::Database& db, int16_t playerId, const QString& name10);
 
 // The messages and questions of the registration (lines ended by CR).
@@ -52,7 +55,17 @@ QString QuestionIdTakenNameKnown(const QString& name10); // Q5
 struct Dialogue {
     std::function<void(const QString& message)> tell;  // OK only
     std::function<bool(const QString& question)> ask;  // Yes and No, Yes preselected; true on Yes
+    // Asked once, before anything is registered, when more than
+    // ManyNewcomers players of the file are unknown to the table (each would
+    // be told on his own): true registers them all without telling each,
+    // false ends the import with nothing changed (Reconcile throws
+    // ImportStopped). Not set: every player is told on his own.
+    std::function<bool(const QString& question)> confirmMany;
 };
+inline constexpr int ManyNewcomers = 10;
+// The import was stopped by the user's answer; nothing is to change.
+struct ImportStopped {};
+QString QuestionManyNewcomers(int count);
 
 // The IDs the file's players take in the night, in file order. Every player
 // is matched with the table as earlier registrations of this import left
@@ -65,8 +78,17 @@ struct Reconciled {
     std::vector<int16_t> ids;
     int registered = 0;
 };
+// A player the file names that cannot be registered (a name the files
+// cannot hold, the everybody row's name) or no free ID left: thrown by
+// Reconcile with the message that says why; the caller rolls back.
+struct NameRefused {
+    QString message;
+};
+// `ownBackup`: the file is a backup this program wrote, whose players keep
+// the IDs they have in the table (their names in the file may be cut or
+// changed by the code page).
 Reconciled Reconcile(dao::Database& db, const NightFiles::NightData& night, int seasonId,
-                     const Dialogue& dialogue);
+                     const Dialogue& dialogue, bool ownBackup = false);
 
 // Whether the lineup can take the file's players: the appended lanes keep
 // the last slot within the 16-bit slot numbers.

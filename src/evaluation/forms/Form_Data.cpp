@@ -312,6 +312,13 @@ void Form_Data::Cmd_File_Click()
     StoredNight stored;
     try {
         stored = StoreNight(DatabaseFile, results_, night);
+    } catch (const dao::DbBusy&) {
+        Form_Wait::instance().Hide();
+        Ui::MsgBox(QStringLiteral("データベースに書き込めませんでした。この試合は保存されていません。\r"
+                                  "入力したデータはそのまま残っています。\r"
+                                  "データベース（skorvik.mdb）は、ほかのプログラムが使用中です。\r"
+                                  "ほかのプログラムを終了してから、もう一度保存してください。"));
+        return;
     } catch (const std::exception& e) {
         // Nothing was stored: the night stays here, in memory and in its backup, to be saved again.
         Form_Wait::instance().Hide();
@@ -321,27 +328,31 @@ void Form_Data::Cmd_File_Click()
         return;
     }
 
-    // The night is stored; what follows can no longer lose it.
+    // The night is stored. Its backup could bring it back as new games, so it
+    // goes first, and the settings the night widens are written next, both
+    // before anything waits for the user: a program ended at a message loses
+    // neither.
+    const int year = SiaiYear, month = SiaiMonth, day = SiaiDay;
+    // The score sheet knows whether the backup of the date is another night's.
+    const form_main* sheet = form_main::loadedInstance();
+    const bool ownBackup = !(sheet && sheet->BackupIsAnotherNights());
+    if (ownBackup)
+        FileOps::deleteFile(NightClosing::BackupFileName(year, month, day));
+    NightClosing::WidenStatisticsRange(SeasonID, SiaiID);
+    DataCount += stored.GamesWritten;
+
     const QString resultFile = ResultFile::PathInProgramFolder(SeasonID, SiaiNo);
     const bool appended = ResultFile::AppendRecords(resultFile, stored.RecordText);
+    Form_Wait::instance().Hide();
     if (!stored.RecordText.isEmpty())
         Ui::MsgBox(stored.RecordText);
     if (!appended)
         Ui::MsgBox(QStringLiteral("結果ファイル %1 に通算記録を書き込めませんでした。\r試合のデータは保存されています。")
                        .arg(ResultFile::FileName(SeasonID, SiaiNo)));
-    NightClosing::WidenStatisticsRange(SeasonID, SiaiID);
-    Form_Wait::instance().Hide();
     Ui::MsgBox(NightClosing::ClosingMessage(stored.Players, stored.GamesWritten));
-    DataCount += stored.GamesWritten;
 
-    const int year = SiaiYear, month = SiaiMonth, day = SiaiDay;
-    // The score sheet knows whether the backup of the date is another night's.
-    const form_main* sheet = form_main::loadedInstance();
-    const bool ownBackup = !(sheet && sheet->BackupIsAnotherNights());
     unloadNightWindows();
     Form_Data::unload();
-    if (ownBackup)
-        FileOps::deleteFile(NightClosing::BackupFileName(year, month, day));
     Form_Start::instance().Show();
 }
 

@@ -1,5 +1,8 @@
 #include "frame/forms/Form_menu.h"
 
+#include "entry/nightfiles/NightFile.h"
+#include "frame/FramePlacement.h"
+
 #include "frame/StartupDatabase.h"
 #include "frame/forms/Form_Start.h"
 #include "platform/ProgramFolder.h"
@@ -11,6 +14,7 @@
 #include "shared/SharedState.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 
 const QString Form_menu::Caption =
     QStringLiteral("  スコルビク[Skorvik32] - The Scorer & Database for BOWLING Games");
@@ -52,11 +56,17 @@ void Form_menu::MDIForm_Load()
 
     // Only a copy that runs refuses the start; a lock that cannot be taken
     // at all (a settings folder that cannot be written) does not.
-    if (!running_.TryAcquire() && running_.State() == SingleInstance::Outcome::HeldByAnother) {
+    const bool alone = running_.TryAcquire();
+    if (!alone && running_.State() == SingleInstance::Outcome::HeldByAnother) {
         Ui::MsgBox(QStringLiteral("すでに起動しています。"));
         ProgramEnd::End();
         return;
     }
+    // A night file whose writing an earlier run did not finish (the program
+    // was ended between writing and putting it in place) is only a part of
+    // it; no other copy runs that could be writing it now.
+    if (alone)
+        NightFiles::RemoveWriteLeftovers(ProgramFolder::path());
 
     // The whole file is checked after a run that did not end normally (and weekly).
     switch (StartupDatabaseCheck(StartupCheckDepth(running_.PreviousRunEndedNormally()))) {
@@ -185,7 +195,37 @@ bool Form_menu::event(QEvent* event)
     if ((fitFrameWidth_ || fitFrameHeight_)
         && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize))
         FitFrameToScreenShare();
+    // The window manager's frame is known some time after the window is shown
+    // (at the latest when the window is first activated or painted).
+    if (!frameOnScreen_
+        && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate
+            || type == QEvent::Paint || type == QEvent::ActivationChange))
+        KeepFrameOnScreen();
     return handled;
+}
+
+// Once in a run, when the window manager has put its frame around the window:
+// a title bar above the screen (the client area stored at 25, 25 twips) is
+// brought onto it. Later moves are the user's.
+void Form_menu::KeepFrameOnScreen()
+{
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    if (frame == client || !isVisible())
+        return; // no frame yet (or none at all)
+    frameOnScreen_ = true;
+    const QScreen* shown = screen();
+    if (!shown)
+        return;
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    const QPoint place = FramePlacement::ClientTopLeftOnScreen(client, margins, shown->availableGeometry());
+    if (place == client.topLeft())
+        return;
+    // The stored edges follow the window: the next start shows it here.
+    move(frame.topLeft() + (place - client.topLeft()));
+    left_.set(float(Twips::FromPixelsX(place.x())), place.x());
+    top_.set(float(Twips::FromPixelsY(place.y())), place.y());
 }
 
 // The 90 % of the first start is the whole window's share of the screen: the

@@ -21,10 +21,7 @@ PinPictureBox::PinPictureBox(QWidget* parent) : QWidget(parent)
 bool PinPictureBox::LoadPicture(const QString& name)
 {
     picture_ = QImage();
-    QString path = PathLookup::normalizeSeparators(name.trimmed());
-    if (!path.isEmpty() && QFileInfo(path).isRelative())
-        path = FileOps::joinPath(ProgramFolder::path(), path);
-    path = PathLookup::resolve(path);
+    const QString path = name.trimmed().isEmpty() ? QString() : ProgramFolder::ownFile(name);
     if (!path.isEmpty() && QFileInfo(path).isFile()) {
         QImageReader reader(path);
         reader.setDecideFormatFromContent(true);

@@ -4,7 +4,9 @@
 // main window and tells whether a window was opened; while a window is not
 // part of the program yet, its function opens nothing and gives false, so the
 // caller can fall back (the launcher shows itself again, the busy window goes
-// away). Adding a window means filling in its function here.
+// away). Adding a window means filling in its function in src/WindowOpeners.cpp,
+// which stands beside main.cpp as the program's composition root: the frame
+// declares what it opens, and only that file includes every subsystem's windows.
 #include <QString>
 
 #include <cstdint>
@@ -23,8 +25,8 @@ bool OpenPlayerRecords();     // individual records Form_Kojin (hides the busy w
 // shows Form_Kojin on the player's row of its player list, with his ID and
 // 10-character name in its player boxes, its game display empty, its player
 // grid hidden, its career, season and page buttons enabled, and
-// AllPlayersList and AllPlayersSelected 0. False, and nothing changed, while
-// that window is not part of the program or the player has no row.
+// AllPlayersList and AllPlayersSelected 0. The row is found by the player's
+// ID. False when he has no row: the window is shown, nothing else changes.
 bool OpenPlayerRecordsOn(int16_t playerId, const QString& slotName);
 // The night evaluation Form_Data, shown after the hand-off (ScoreCards are set).
 bool OpenNightEvaluation();
@@ -39,6 +41,9 @@ bool OpenPlayerRegistry();    // player registry Form_NewPlayer
 bool OpenSeasonRegistry();    // season registry form_srs
 bool OpenHandicapRegistry();  // handicap registry form_HDCP
 bool OpenTrendGraph();        // per-season trend graph Form_ana_kojin
+// Opened by the individual records window.
+bool OpenTrendGraphOn(const QString& playerLabel); // Form_ana_kojin, its lbl_sensyu set to the label
+bool OpenPlayerPage();        // player page writer Form_HTML_kojin (reads Form_Kojin's player boxes)
 
 // Opened by the standings window.
 bool OpenStandingsPage();     // standings page writer Form_HTML2 (reads SeisekiWhen and the standings' boxes)

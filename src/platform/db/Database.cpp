@@ -50,8 +50,16 @@ std::shared_ptr<Database> Database::connect(const QString& path, bool create)
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FKEY, 1, nullptr);
-    // Reading the schema fails on a file that is not a database.
-    database->reloadCatalog();
+    // Reading the schema fails on a file that is not a database, and on one
+    // that another program holds locked longer than the wait.
+    try {
+        database->reloadCatalog();
+    } catch (const DbError& e) {
+        const int code = sqlite3_errcode(db) & 0xFF;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+            throw DbBusy(e.message());
+        throw;
+    }
     return database;
 }
 
@@ -173,6 +181,30 @@ void Database::BeginTrans()
     ++transactionDepth_;
 }
 
+void Database::BeginWriteTrans()
+{
+    if (transactionDepth_ > 0) {
+        BeginTrans();
+        return;
+    }
+    ReleaseHeldCursors();
+    try {
+        run(QStringLiteral("BEGIN IMMEDIATE"));
+    } catch (const DbError& e) {
+        if ((sqlite3_errcode(db_) & 0xFF) == SQLITE_BUSY || (sqlite3_errcode(db_) & 0xFF) == SQLITE_LOCKED)
+            throw DbBusy(e.message());
+        throw;
+    }
+    writeTransaction_ = true;
+    try {
+        BeginTrans();
+    } catch (...) {
+        writeTransaction_ = false;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 void Database::CommitTrans()
 {
     if (transactionDepth_ == 0)
@@ -180,6 +212,16 @@ void Database::CommitTrans()
     ReleaseHeldCursors();
     run(QStringLiteral("RELEASE skv_trans%1").arg(transactionDepth_));
     --transactionDepth_;
+    if (transactionDepth_ == 0 && writeTransaction_) {
+        writeTransaction_ = false;
+        try {
+            run(QStringLiteral("COMMIT"));
+        } catch (...) {
+            // Nothing of the transaction stays when its commit fails.
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
 }
 
 void Database::Rollback()
@@ -190,6 +232,10 @@ void Database::Rollback()
     run(QStringLiteral("ROLLBACK TO skv_trans%1").arg(transactionDepth_));
     run(QStringLiteral("RELEASE skv_trans%1").arg(transactionDepth_));
     --transactionDepth_;
+    if (transactionDepth_ == 0 && writeTransaction_) {
+        writeTransaction_ = false;
+        run(QStringLiteral("ROLLBACK"));
+    }
 }
 
 }

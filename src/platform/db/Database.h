@@ -60,6 +60,12 @@ public:
     // BeginTrans. Open recordsets keep the rows they read: re-query them after
     // a Rollback. Closing the database with a transaction open rolls it back.
     void BeginTrans();
+    // An outermost transaction that is to write takes the write lock at its
+    // start, waiting for another program's lock as long as every statement
+    // does (a transaction that reads first and then writes cannot wait for
+    // it); throws DbBusy when the lock stays taken. Inside a transaction it
+    // is BeginTrans.
+    void BeginWriteTrans();
     void CommitTrans();
     void Rollback();
     int TransactionDepth() const { return transactionDepth_; }
@@ -82,6 +88,7 @@ private:
     std::shared_ptr<const Catalog> catalog_;
     std::unique_ptr<StatementCache> statements_;
     int transactionDepth_ = 0;
+    bool writeTransaction_ = false; // the outermost transaction began with BEGIN IMMEDIATE
     int recordsAffected_ = 0;
 };
 

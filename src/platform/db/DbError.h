@@ -15,4 +15,10 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
+// Another program held the database locked for longer than the layer waits.
+class DbBusy : public DbError {
+public:
+    using DbError::DbError;
+};
+
 }

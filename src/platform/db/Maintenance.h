@@ -21,9 +21,9 @@ class Database;
 
 // The file is being written by another connection or program, or held by one
 // for writing, so that it cannot be held here.
-class DatabaseBusy : public DbError {
+class DatabaseBusy : public DbBusy {
 public:
-    using DbError::DbError;
+    using DbBusy::DbBusy;
 };
 
 // Keeps every other connection (of this program or another) from writing to
@@ -42,6 +42,13 @@ public:
 private:
     std::shared_ptr<Database> db_;
 };
+
+// Writes into the new file `target` the tables, rows, indexes, views and
+// triggers of `source`, every table read row by row without its indexes:
+// for a file whose damaged indexes keep it from being compacted. The
+// indexes of the new file are built from the rows. Fails when `target`
+// exists; the source is left unchanged.
+void RebuildDatabase(const QString& source, const QString& target);
 
 // The number of rows of every table of the file (saved queries left out),
 // by the table's name as the schema spells it.

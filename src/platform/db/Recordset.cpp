@@ -1802,6 +1802,18 @@ bool Recordset::isLookupTable(const QString& table) const
     return false;
 }
 
+bool Recordset::givesOwnKey(const QString& table) const
+{
+    const TableInfo* info = catalog_->find(table);
+    if (!info)
+        return false;
+    for (qsizetype i = 0; i < columns_.size(); ++i)
+        if (changed_.value(i) && columns_[i].keyTable.isEmpty() && columns_[i].originTable == table
+            && columns_[i].originColumn == info->keyColumn)
+            return true;
+    return false;
+}
+
 // The tables whose rows a row of the set stands for; the others are looked up.
 QStringList Recordset::ownTables() const
 {
@@ -2023,6 +2035,13 @@ void Recordset::storeAppend()
             throw DbError(QStringLiteral("No field was given for the new record."));
         tables << keyColumn_.keys().first();
     }
+    // A table the set only looks up (the season and the player beside a
+    // handicap row) gets a row of its own only when the set gives that row's
+    // key itself; otherwise its fields on the new row are looked up, not
+    // written, so that passing over them adds no blank season or player.
+    tables.removeIf([this](const QString& t) { return isLookupTable(t) && !givesOwnKey(t); });
+    if (tables.isEmpty())
+        throw DbError(QStringLiteral("No field of the row's own table was given for the new record."));
     // The "one" side of a join first, so that the other side can refer to it.
     std::stable_partition(tables.begin(), tables.end(), [this](const QString& t) { return isLookupTable(t); });
 

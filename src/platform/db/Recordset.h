@@ -62,6 +62,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -146,6 +147,12 @@ public:
     // connection to the file, its rows read anew: after the file was replaced
     // by the database maintenance, this set's connection still reads the old one.
     std::unique_ptr<Recordset> ReopenOn(std::shared_ptr<Database> db) const;
+    // Reads the set's rows once from the first to the last, in its order, as
+    // they are now stored, and gives each row's fields to `row` (false stops
+    // the reading). Nothing of them is kept: a whole history is read in the
+    // memory of one row, and this set's own rows and current row stay as
+    // they are. Returns the number of rows given.
+    int ReadEachRow(const std::function<bool(const QVector<QVariant>& fields)>& row) const;
 
     int FieldCount() const { return int(visible_.size()); }
     QString FieldName(int index) const;
@@ -258,6 +265,7 @@ private:
     void storeAppend();
     bool appendToOneTable();               // the quick way for a set of one table's columns
     bool isLookupTable(const QString& table) const;
+    bool givesOwnKey(const QString& table) const; // the pending edit gives the table's key by a field of its own
     QStringList ownTables() const;
 
     std::shared_ptr<Database> db_;

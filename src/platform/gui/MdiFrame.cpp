@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QSet>
 #include <QMdiSubWindow>
+#include <QEvent>
 #include <QMenuBar>
 
 namespace {
@@ -165,25 +166,28 @@ QString withoutMnemonic(const QString& caption)
 
 // The keys the controls of a window promise in their captions: buttons
 // (with check boxes and options), group boxes, labels that lead to a control
-// and tabs all answer Alt and their marked key.
-QSet<QChar> controlKeys(const QWidget* window)
+// and tabs all answer Alt and their marked key. With `enabledOnly`, only the
+// controls that can act now.
+QSet<QChar> controlKeys(const QWidget* window, bool enabledOnly = false)
 {
     QSet<QChar> keys;
-    auto add = [&keys](const QString& caption) {
+    auto add = [&keys, enabledOnly](const QString& caption, const QWidget* control) {
+        if (enabledOnly && !control->isEnabled())
+            return;
         const QChar key = mnemonicOf(caption);
         if (!key.isNull())
             keys.insert(key);
     };
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        add(button->text());
+        add(button->text(), button);
     for (const QGroupBox* group : window->findChildren<QGroupBox*>())
-        add(group->title());
+        add(group->title(), group);
     for (const QLabel* label : window->findChildren<QLabel*>())
         if (label->buddy())
-            add(label->text());
+            add(label->text(), label->buddy());
     for (const QTabBar* tabs : window->findChildren<QTabBar*>())
         for (int i = 0; i < tabs->count(); ++i)
-            add(tabs->tabText(i));
+            add(tabs->tabText(i), tabs);
     return keys;
 }
 
@@ -196,12 +200,15 @@ void MdiFrame::ShowMenusOf(ChildWindow* child)
         bar->removeAction(action);
     qDeleteAll(menuStandIns_);
     menuStandIns_.clear();
+    standInFollowers_.clear();
     if (!child)
         return;
     // A key that a control of the window and a menu title both claim belongs
     // to the control, as its caption promises: the menu's entry in the bar is
     // then a stand-in without that mark (reached with F10 or Alt and the
-    // arrow keys), so that one press of the key does one thing.
+    // arrow keys), so that one press of the key does one thing. While every
+    // control of that key is disabled the stand-in shows the mark again, so
+    // that the key opens the menu rather than doing nothing.
     const QSet<QChar> taken = controlKeys(child);
     for (QAction* action : child->MenuBarActions()) {
         const QChar key = mnemonicOf(action->text());
@@ -212,8 +219,13 @@ void MdiFrame::ShowMenusOf(ChildWindow* child)
         auto* standIn = new QAction(withoutMnemonic(action->text()), bar);
         standIn->setObjectName(action->objectName());
         standIn->setMenu(action->menu());
-        auto follow = [standIn, action] {
-            standIn->setText(withoutMnemonic(action->text()));
+        QPointer<ChildWindow> owner(child);
+        auto follow = [standIn, action, owner] {
+            const QChar key = mnemonicOf(action->text());
+            const bool controlActs = !owner || controlKeys(owner, true).contains(key);
+            const QString text = controlActs ? withoutMnemonic(action->text()) : action->text();
+            if (standIn->text() != text)
+                standIn->setText(text);
             standIn->setEnabled(action->isEnabled());
             standIn->setVisible(action->isVisible());
         };
@@ -222,8 +234,28 @@ void MdiFrame::ShowMenusOf(ChildWindow* child)
         if (!action->menu())
             connect(standIn, &QAction::triggered, action, &QAction::trigger);
         menuStandIns_ << standIn;
+        standInFollowers_ << follow;
         bar->addAction(standIn);
     }
+    if (!menuStandIns_.isEmpty())
+        for (QWidget* control : child->findChildren<QWidget*>())
+            control->installEventFilter(this);
+}
+
+void MdiFrame::FollowMenus()
+{
+    for (const auto& follow : std::as_const(standInFollowers_))
+        follow();
+}
+
+bool MdiFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange && !standInFollowers_.isEmpty()) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && active_ && active_->isAncestorOf(widget))
+            FollowMenus();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MdiFrame::SubWindowActivated(QMdiSubWindow* sub)
@@ -240,6 +272,13 @@ void MdiFrame::SubWindowActivated(QMdiSubWindow* sub)
     ShowMenusOf(next);
     if (previous)
         previous->Deactivated();
-    if (next)
+    if (next) {
         next->Activated();
+        // The window made active when another one closes has the keyboard
+        // focus too: a shortcut of a control inside a child window acts only
+        // while the focus is in that window, so without it the launcher's
+        // buttons would not answer their keys.
+        if (active_ == next && next->Visible())
+            next->TakeFocus();
+    }
 }

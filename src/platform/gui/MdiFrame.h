@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
 class ChildWindow;
 class QMdiArea;
 class QMdiSubWindow;
@@ -42,9 +44,14 @@ private:
     // The topmost shown child other than `leaving` becomes active; none when there is none.
     void ActivateTopmostShown(ChildWindow* leaving);
     void ShowMenusOf(ChildWindow* child);
+    // The stand-ins' captions again: a menu title keeps its key while every
+    // control that marks the same key is disabled (the launcher's greyed buttons).
+    void FollowMenus();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void SubWindowActivated(QMdiSubWindow* sub);
 
     QMdiArea* area_ = nullptr;
     QPointer<ChildWindow> active_;
     QList<QAction*> menuStandIns_; // menu bar entries standing in for a child's menus
+    QList<std::function<void()>> standInFollowers_;
 };

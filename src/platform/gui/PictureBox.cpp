@@ -4,6 +4,7 @@
 #include "platform/gui/Twips.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 
 #include <cmath>
@@ -98,6 +99,22 @@ void PictureBox::Circle(double x, double y, double radius, int32_t color)
     const QPointF centre = ToPixels(x, y);
     const double r = scaled_ ? std::abs(radius / (x2_ - x1_) * width()) : radius / Twips::PerPixelX();
     p.drawEllipse(centre, r, r);
+    update();
+}
+
+void PictureBox::HatchPolygon(const QVector<QPointF>& corners, int32_t color)
+{
+    fitSurface();
+    if (corners.size() < 3)
+        return;
+    QPainterPath path;
+    path.moveTo(ToPixels(corners[0].x(), corners[0].y()));
+    for (qsizetype i = 1; i < corners.size(); ++i)
+        path.lineTo(ToPixels(corners[i].x(), corners[i].y()));
+    path.closeSubpath();
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillPath(path, QBrush(BgrColor::ToQColor(color), Qt::BDiagPattern));
     update();
 }
 

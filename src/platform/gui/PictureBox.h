@@ -16,6 +16,7 @@
 // pixels. A dotted style draws one-pixel dots whatever the width.
 #include <QImage>
 #include <QPointF>
+#include <QVector>
 #include <QWidget>
 
 #include <cstdint>
@@ -47,6 +48,9 @@ public:
     void Line(double x1, double y1, double x2, double y2, int32_t color);
     // A circle around (x, y); the radius is in units of the x axis.
     void Circle(double x, double y, double radius, int32_t color);
+    // Hatches the inside of a polygon (user coordinates) with upward diagonal
+    // lines in `color`, over whatever the box shows there; no outline.
+    void HatchPolygon(const QVector<QPointF>& corners, int32_t color);
     // Back to the back colour; the scale and the pen stay.
     void Cls();
 

@@ -1,5 +1,6 @@
 #include "platform/gui/Printer.h"
 
+#include "platform/gui/PrintQueue.h"
 #include "platform/gui/UiScript.h"
 #include "platform/gui/UserInterface.h"
 
@@ -10,8 +11,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -19,8 +19,12 @@ namespace {
 
 struct ScriptState {
     std::vector<PrintJob> sent;
+    std::vector<PrinterScript::Layout> layouts;
     bool noPrinter = false;
+    bool rejectsJobs = false;
     bool sendFails = false;
+    QPageSize::PageSizeId paper = QPageSize::A4;
+    bool systemPrinter = false;
 };
 
 ScriptState& script()
@@ -136,44 +140,100 @@ QImage Printer::PagePicture(const PrintJob& job, int page, int dotsPerInch)
     return image;
 }
 
+namespace {
+
+QPageLayout pageLayout(const QPageSize& paper)
+{
+    return QPageLayout(paper, QPageLayout::Portrait, PageMarginsMm, QPageLayout::Millimeter);
+}
+
+} // namespace
+
 bool Printer::RenderToPdf(const PrintJob& job, const QString& path)
 {
+    return RenderToPdf(job, path, QPageSize(QPageSize::A4));
+}
+
+bool Printer::RenderToPdf(const PrintJob& job, const QString& path, const QPageSize& paper)
+{
     QPdfWriter writer(path);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, PageMarginsMm,
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(pageLayout(paper));
     writer.setTitle(QStringLiteral("Skorvik32"));
     return Paint(job, writer) > 0;
 }
+
+int Printer::LinesPerPage(const PrintJob& job, const QPageSize& paper)
+{
+    // The same device and metrics as the print itself, without writing it.
+    QPdfWriter writer(QStringLiteral("/dev/null"));
+    writer.setPageLayout(pageLayout(paper));
+    const QFont font = reportFont();
+    return geometryFor(job, QFontMetricsF(font, &writer), writer.height()).linesPerPage;
+}
+
+namespace {
+
+// Where a job goes: the system's default queue, or the printer a script pretends.
+std::optional<PrintQueue::Queue> defaultQueue(bool scripted)
+{
+    if (!scripted)
+        return PrintQueue::DefaultQueue();
+    const ScriptState& s = script();
+    if (s.noPrinter)
+        return std::nullopt;
+    PrintQueue::Queue queue;
+    queue.name = QStringLiteral("scripted");
+    queue.paper = QPageSize(s.paper);
+    queue.acceptingJobs = !s.rejectsJobs;
+    return queue;
+}
+
+QString submit(bool scripted, const PrintQueue::Queue& queue, const QString& pdf, const PrintJob& job)
+{
+    if (!scripted)
+        return PrintQueue::Submit(queue, pdf, QStringLiteral("Skorvik32"));
+    ScriptState& s = script();
+    if (s.sendFails)
+        return QStringLiteral("refused by the script");
+    s.sent.push_back(job);
+    return QString();
+}
+
+} // namespace
 
 bool Printer::EndDoc(const PrintJob& job)
 {
     if (job.IsEmpty())
         return true;
-    if (UiScript::Active()) {
-        ScriptState& s = script();
-        if (s.noPrinter) {
-            Ui::MsgBox(QString::fromUtf16(NoPrinterMessage));
-            return false;
-        }
-        if (s.sendFails) {
-            Ui::MsgBox(QString::fromUtf16(NotSentMessage));
-            return false;
-        }
-        s.sent.push_back(job);
-        return true;
-    }
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
+    const bool scripted = UiScript::Active() && !script().systemPrinter;
+    const std::optional<PrintQueue::Queue> queue = defaultQueue(scripted);
+    if (!queue) {
         Ui::MsgBox(QString::fromUtf16(NoPrinterMessage));
         return false;
     }
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Skorvik32"));
-    printer.setPageMargins(PageMarginsMm, QPageLayout::Millimeter);
-    if (!printer.isValid() || Paint(job, printer) == 0 || printer.printerState() == QPrinter::Error) {
+    // A queue that rejects jobs would drop the document without a word;
+    // asking first keeps the user's report for another try.
+    if (!queue->acceptingJobs) {
         Ui::MsgBox(QString::fromUtf16(NotSentMessage));
         return false;
     }
+    // The print is laid out on the printer's own paper, so that its page
+    // breaks and margins are the printer's and nothing is scaled.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
+    int pages = 0;
+    if (dir.isValid()) {
+        QPdfWriter writer(pdf);
+        writer.setPageLayout(pageLayout(queue->paper));
+        writer.setTitle(QStringLiteral("Skorvik32"));
+        pages = Paint(job, writer);
+    }
+    if (pages == 0 || !submit(scripted, *queue, pdf, job).isEmpty()) {
+        Ui::MsgBox(QString::fromUtf16(NotSentMessage));
+        return false;
+    }
+    if (scripted)
+        script().layouts.push_back({queue->paper.id(), pages, LinesPerPage(job, queue->paper)});
     return true;
 }
 
@@ -200,6 +260,26 @@ void PrinterScript::SetNoPrinter(bool none)
 void PrinterScript::SetSendFails(bool fails)
 {
     script().sendFails = fails;
+}
+
+void PrinterScript::SetRejectsJobs(bool rejects)
+{
+    script().rejectsJobs = rejects;
+}
+
+void PrinterScript::SetPaper(QPageSize::PageSizeId paper)
+{
+    script().paper = paper;
+}
+
+void PrinterScript::UseSystemPrinter(bool use)
+{
+    script().systemPrinter = use;
+}
+
+const std::vector<PrinterScript::Layout>& PrinterScript::SentLayouts()
+{
+    return script().layouts;
 }
 
 void PrinterScript::detail::reset()

@@ -11,10 +11,12 @@
 // page goes onto the next page.
 //
 // While the user-interface services are scripted (tests, the offscreen
-// platform) nothing reaches a printer: the jobs sent are recorded for the
-// test to read (PrinterScript).
+// platform) nothing reaches a printer: a pretended default printer takes the
+// place of the system's, the jobs sent are laid out on its paper just the
+// same and recorded for the test to read (PrinterScript).
 #include "platform/print/PrintJob.h"
 
+#include <QPageSize>
 #include <QString>
 
 #include <vector>
@@ -24,14 +26,20 @@ class QPagedPaintDevice;
 
 namespace Printer {
 
-// Sends the job as one document. Without a printer, or when the printer does
-// not take the job, a message says so and false is returned; nothing has
-// been printed then. An empty job prints nothing and gives true.
+// Sends the job as one document to the system's default printer, laid out
+// on that printer's own default paper. Without a printer, or when the
+// printer does not take the job (a queue that rejects jobs, a submission the
+// print system refuses), a message says so and false is returned; nothing
+// has been printed then. An empty job prints nothing and gives true.
 bool EndDoc(const PrintJob& job);
 
-// The job as the printer would print it, written into a PDF file (A4).
-// False when the file cannot be written.
+// The job as the printer would print it, written into a PDF file (A4 unless
+// another paper is given). False when the file cannot be written.
 bool RenderToPdf(const PrintJob& job, const QString& path);
+bool RenderToPdf(const PrintJob& job, const QString& path, const QPageSize& paper);
+
+// How many lines of the job a page of `paper` holds, inside the margins.
+int LinesPerPage(const PrintJob& job, const QPageSize& paper);
 
 // Paints the job on a paged device, a page at a time; gives the number of
 // pages, 0 when painting could not start.
@@ -53,9 +61,25 @@ namespace PrinterScript {
 // The jobs sent since the script began, in order.
 const std::vector<PrintJob>& SentJobs();
 const PrintJob& LastSent(); // a test fault when none was sent
-// The printer that tests pretend to have: none, or one that refuses jobs.
+
+// How each sent job was laid out: the paper, its pages and lines per page.
+struct Layout {
+    QPageSize::PageSizeId paper = QPageSize::A4;
+    int pages = 0;
+    int linesPerPage = 0;
+};
+const std::vector<Layout>& SentLayouts();
+
+// The printer that tests pretend to have: none; one whose queue rejects jobs
+// (it says so when asked); one whose submission fails; its default paper
+// (A4 unless set).
 void SetNoPrinter(bool none);
+void SetRejectsJobs(bool rejects);
 void SetSendFails(bool fails);
+void SetPaper(QPageSize::PageSizeId paper);
+// The system's real default printer even while scripted: for a tool that
+// prints through the print system with its boxes answered by a script.
+void UseSystemPrinter(bool use);
 
 namespace detail {
 void reset(); // called when a user-interface script begins

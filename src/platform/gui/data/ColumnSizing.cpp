@@ -19,11 +19,15 @@ namespace {
 // Refits a grid whenever its rows, its texts or its visible area change. A
 // change of the rows refits once the event loop comes round (several changes
 // in a row refit once); a grid being destroyed, whose model still reports
-// its clearing, is then no longer asked anything.
+// its clearing, is then no longer asked anything. The grid removes it before
+// it goes (ColumnSizing::Stop): its viewport's filter would otherwise run
+// while the grid is half destroyed.
 class Refit : public QObject {
 public:
-    Refit(QAbstractItemView* view, std::function<void()> fit) : QObject(view), view_(view), fit_(std::move(fit))
+    Refit(QAbstractItemView* view, std::function<void()> fit)
+        : QObject(view), view_(view), viewport_(view->viewport()), fit_(std::move(fit))
     {
+        setObjectName(QStringLiteral("ColumnSizingRefit"));
         QAbstractItemModel* model = view->model();
         const auto later = [this] { schedule(); };
         connect(model, &QAbstractItemModel::modelReset, this, later);
@@ -32,14 +36,20 @@ public:
         connect(model, &QAbstractItemModel::columnsInserted, this, later);
         connect(model, &QAbstractItemModel::dataChanged, this, later);
         connect(model, &QAbstractItemModel::headerDataChanged, this, later);
-        view->viewport()->installEventFilter(this);
+        viewport_->installEventFilter(this);
         fit_();
+    }
+    ~Refit() override
+    {
+        if (viewport_)
+            viewport_->removeEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (view_ && watched == view_->viewport() && event->type() == QEvent::Resize)
+        // Compared as objects only: nothing of the grid is asked here.
+        if (watched == viewport_.data() && event->type() == QEvent::Resize)
             schedule();
         return QObject::eventFilter(watched, event);
     }
@@ -62,6 +72,7 @@ private:
     }
 
     QPointer<QAbstractItemView> view_;
+    QPointer<QWidget> viewport_;
     std::function<void()> fit_;
     bool pending_ = false;
 };
@@ -135,4 +146,12 @@ void ColumnSizing::ShareRoom(PlainGrid* grid)
             if (grid->columnWidth(c) != widths[size_t(c)])
                 grid->setColumnWidth(c, widths[size_t(c)]);
     });
+}
+
+void ColumnSizing::Stop(QAbstractItemView* grid)
+{
+    const QObjectList children = grid->children();
+    for (QObject* child : children)
+        if (auto* refit = dynamic_cast<Refit*>(child))
+            delete refit;
 }

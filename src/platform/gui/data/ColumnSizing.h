@@ -5,6 +5,7 @@
 // area changes (a scroll bar coming or going).
 class DataGrid;
 class PlainGrid;
+class QAbstractItemView;
 
 namespace ColumnSizing {
 
@@ -16,5 +17,9 @@ void FitToTexts(DataGrid* grid, int fill);
 // A plain grid's fixed columns as wide as their texts; the other columns
 // share the rest of the grid's room evenly.
 void ShareRoom(PlainGrid* grid);
+
+// Ends the sizing of the grid; its destructor calls it, before the grid's
+// parts go.
+void Stop(QAbstractItemView* grid);
 
 }

@@ -1,5 +1,7 @@
 #include "platform/gui/data/DataControl.h"
 
+#include "platform/gui/data/RefusalText.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/FieldValue.h"
 #include "platform/gui/UserInterface.h"
@@ -427,6 +429,9 @@ void DataControl::UpdateRecord()
         return;
     }
     Recordset();
+    if (rowCheck_)
+        if (const QString refusal = rowCheck_(); !refusal.isEmpty())
+            throw dao::DbError(refusal);
     // The set's own edit is opened, filled and stored in one go; a refusal
     // leaves the change pending here for correction.
     QList<int> fields = pending_.keys();
@@ -615,12 +620,22 @@ void DataControl::showBound(int onlyRow)
     }
 }
 
+bool DataControl::DropRefusedRowAfterQuestion()
+{
+    const Ui::Answer answer = Ui::MsgBox(QStringLiteral("この行は保存できません。\r\n入力した行を取り消して閉じますか？"),
+                                         {.buttons = Ui::Buttons::YesNo, .defaultButton = 2});
+    if (answer != Ui::Answer::Yes)
+        return false;
+    CancelUpdate();
+    return true;
+}
+
 void DataControl::ReportError(const dao::DbError& error)
 {
     int response = 1;
     emit Error(error.message(), response);
     if (response != 0)
-        Ui::MsgBox(QStringLiteral("データを保存できませんでした。\r\n") + error.message());
+        Ui::MsgBox(QStringLiteral("データを保存できませんでした。\r\n") + RefusalText::Of(error.message()));
 }
 
 void DataControl::ReportDatabaseFailure(const dao::DbError& error)

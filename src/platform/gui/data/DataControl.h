@@ -35,6 +35,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -133,6 +134,15 @@ public:
     // Stores the pending change of the current row (nothing when there is none;
     // a new row without any field typed is dropped).
     void UpdateRecord();
+    // A check of the pending row before it is stored, wherever the storing
+    // comes from (a move of the grid, a command): a text says why the row is
+    // refused (UpdateRecord then throws it and the row stays pending), an
+    // empty text lets it be stored.
+    void SetRowCheck(std::function<QString()> check) { rowCheck_ = std::move(check); }
+    // After a refused row was said, on closing its window: asks whether to drop
+    // the row (No preselected); Yes drops it and gives true, so that the
+    // window can always be left.
+    bool DropRefusedRowAfterQuestion();
     // Drops the pending change; a new row is dropped and the row current
     // before it becomes current again.
     void CancelUpdate();
@@ -225,4 +235,5 @@ private:
     QHash<int, QVariant> pending_;   // field -> value typed
     QList<Binding> bindings_;
     QLineEdit* typing_ = nullptr;    // the box whose own typing is being stored
+    std::function<QString()> rowCheck_;
 };

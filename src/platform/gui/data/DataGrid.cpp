@@ -5,6 +5,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/NumberForms.h"
 #include "platform/gui/Twips.h"
+#include "platform/gui/data/ColumnSizing.h"
 #include "platform/gui/data/DataControl.h"
 
 #include <QAbstractTableModel>
@@ -142,7 +143,11 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
     });
 }
 
-DataGrid::~DataGrid() = default;
+DataGrid::~DataGrid()
+{
+    // Nothing may watch the viewport while the base classes take it down.
+    ColumnSizing::Stop(this);
+}
 
 bool DataGrid::isWithin(QWidget* w) const
 {

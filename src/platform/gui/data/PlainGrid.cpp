@@ -1,6 +1,7 @@
 #include "platform/gui/data/PlainGrid.h"
 
 #include "platform/gui/Twips.h"
+#include "platform/gui/data/ColumnSizing.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -52,6 +53,12 @@ public:
 private:
     PlainGrid* grid_;
 };
+
+PlainGrid::~PlainGrid()
+{
+    // Nothing may watch the viewport while the base classes take it down.
+    ColumnSizing::Stop(this);
+}
 
 PlainGrid::PlainGrid(QWidget* parent) : QTableWidget(parent)
 {

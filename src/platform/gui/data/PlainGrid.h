@@ -12,6 +12,7 @@ class PlainGrid : public QTableWidget {
     Q_OBJECT
 public:
     explicit PlainGrid(QWidget* parent = nullptr);
+    ~PlainGrid() override;
 
     void SetRows(int rows);
     void SetCols(int cols);

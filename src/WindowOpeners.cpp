@@ -5,10 +5,24 @@
 #include "entry/forms/form_HDCP.h"
 #include "entry/forms/form_srs.h"
 #include "evaluation/forms/Form_Data.h"
+#include "flash/forms/Form_sokuho.h"
 #include "frame/forms/Form_Settei.h"
+#include "records/forms/Form_Kojin.h"
+#include "pages/forms/Form_HTML.h"
+#include "pages/forms/Form_file.h"
+#include "pages/forms/Form_HTML2.h"
+#include "pages/forms/Form_HTML_ALL.h"
+#include "pages/forms/Form_HTML_kojin.h"
 #include "records/forms/Form_Score.h"
 #include "records/forms/Form_Seiseki.h"
+#include "records/forms/Form_ana_kojin.h"
+#include "records/forms/Form_chart.h"
+#include "records/forms/Form_edit.h"
 #include "records/forms/Form_siaiSeiseki.h"
+
+#include <QApplication>
+
+#include <QLabel>
 
 namespace {
 
@@ -48,12 +62,14 @@ bool WindowOpeners::OpenSettings()
 bool WindowOpeners::OpenScoreEditor()
 {
     reached("OpenScoreEditor");
-    return false;
+    Form_edit::instance().Show();
+    return true;
 }
 
 void WindowOpeners::CloseScoreEditor()
 {
     reached("CloseScoreEditor");
+    Form_edit::unload();
 }
 
 bool WindowOpeners::OpenStandings()
@@ -66,15 +82,20 @@ bool WindowOpeners::OpenStandings()
 bool WindowOpeners::OpenPlayerRecords()
 {
     reached("OpenPlayerRecords");
-    return false;
+    Form_Kojin::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenPlayerRecordsOn(int16_t playerId, const QString& slotName)
 {
     reached("OpenPlayerRecordsOn");
-    (void)playerId;
-    (void)slotName;
-    return false;
+    Form_Kojin& records = Form_Kojin::instance();
+    records.Show();
+    QApplication::processEvents();
+    // The player's row is found by his ID; without a row only the window shows.
+    const bool placed = records.ShowPlayer(playerId, slotName);
+    records.Show();
+    return placed;
 }
 
 bool WindowOpeners::OpenNightEvaluation()
@@ -94,19 +115,22 @@ bool WindowOpeners::OpenScoreBook()
 bool WindowOpeners::OpenScoreBookText()
 {
     reached("OpenScoreBookText");
-    return false;
+    Form_file::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenScoreSheetPage()
 {
     reached("OpenScoreSheetPage");
-    return false;
+    Form_HTML::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenScoreCardPage()
 {
     reached("OpenScoreCardPage");
-    return false;
+    Form_HTML_ALL::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenMatchStatistics()
@@ -119,7 +143,8 @@ bool WindowOpeners::OpenMatchStatistics()
 bool WindowOpeners::OpenFlashReport()
 {
     reached("OpenFlashReport");
-    return false;
+    Form_sokuho::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenPlayerRegistry()
@@ -146,27 +171,49 @@ bool WindowOpeners::OpenHandicapRegistry()
 bool WindowOpeners::OpenTrendGraph()
 {
     reached("OpenTrendGraph");
-    return false;
+    Form_ana_kojin::instance().Show();
+    return true;
+}
+
+bool WindowOpeners::OpenTrendGraphOn(const QString& playerLabel)
+{
+    reached("OpenTrendGraphOn");
+    Form_ana_kojin& graph = Form_ana_kojin::instance();
+    graph.Show();
+    graph.lbl_sensyu->setText(playerLabel);
+    return true;
+}
+
+bool WindowOpeners::OpenPlayerPage()
+{
+    reached("OpenPlayerPage");
+    Form_HTML_kojin::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenStandingsPage()
 {
     reached("OpenStandingsPage");
-    return false;
+    Form_HTML2::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::ShowRadarChart()
 {
     reached("ShowRadarChart");
-    return false;
+    Form_chart::instance().Show();
+    return true;
 }
 
 void WindowOpeners::HideRadarChart()
 {
     reached("HideRadarChart");
+    if (Form_chart* chart = Form_chart::loadedInstance())
+        chart->Hide();
 }
 
 void WindowOpeners::UnloadRadarChart()
 {
     reached("UnloadRadarChart");
+    Form_chart::unload();
 }

@@ -1,0 +1,22 @@
+#pragma once
+// What the bodies of the standings, player and scorecard pages are written
+// with: the page colours as the six hexadecimal digits a page writes them in,
+// and the line sink the page file is written through. The bodies are plain
+// functions of their rows, so that they are tested without a file or window.
+#include <QString>
+
+#include <functional>
+
+// The eight page colours, each already converted for the page (FFFFE1).
+struct PageColourDigits {
+    QString back, fore;         // ordinary cells
+    QString syoBack, syoFore;   // emphasised cells
+    QString aveBack, aveFore;   // total and average rows
+    QString allBack, allFore;   // page background and heading
+
+    // The shared page colours in force now, converted.
+    static PageColourDigits Current();
+};
+
+// One line of the page, without its line end.
+using PageLineSink = std::function<void(const QString&)>;

@@ -1,0 +1,62 @@
+// Every game handed to the evaluation is a game of this night: it carries the
+// night's date and venue, whether it was entered here, shown on the sheet or
+// brought in from another night's file and never shown.
+#include "../entry_handoff/GameNotation.h"
+
+#include "entry/handoff/ScoreCardHandOff.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(NightDate, EveryCardCarriesTheNightsDateAndVenueWhateverTheSheetWasStampedWith)
+{
+    StartNightWithEmptyLineup();
+    SiaiYear = 2027;
+    SiaiMonth = 1;
+    SiaiDay = 10;
+    KaijoID = 2;
+    struct Record {
+        int slot, game;
+        int16_t venue, year;
+        uint8_t month, day;
+    };
+    // Lane 1 entered and shown here; lane 2 imported from the night of
+    // 3 January at another venue, one of its games shown since.
+    const Record records[] = {
+        {0, 0, 2, 2027, 1, 10}, {0, 1, 2, 2027, 1, 10},
+        {6, 0, 1, 2027, 1, 3},  {6, 1, 2, 2027, 1, 10},
+        {7, 0, 1, 2027, 1, 3},  {7, 1, 1, 2027, 1, 3},
+        {8, 0, 0, 0, 0, 0}, // a record never stamped at all
+    };
+    const int16_t ids[] = {11, 0, 0, 0, 0, 0, 21, 22, 23};
+    for (int s : {0, 6, 7, 8}) {
+        Lineup::Place(s, ids[s], QStringLiteral("選手%1").arg(s), 0);
+        for (int g = 0; g <= MaxGame; ++g)
+            Sheet(s, g).PlayerName = SlotName[s];
+    }
+    for (const Record& r : records) {
+        SheetRec& rec = Sheet(r.slot, r.game);
+        SetCodes(rec, QStringLiteral("9-9-9-9-9-9-9-9-9-9-."));
+        rec.FrameScore[10] = rec.FrameScore[0] = 90;
+        rec.VenueID = r.venue;
+        rec.Year = r.year;
+        rec.Month = r.month;
+        rec.Day = r.day;
+    }
+
+    ScoreCardHandOff::ANA();
+    ASSERT_EQ(PlayersInGame[0], 4);
+    ASSERT_EQ(GameCount, 2);
+    for (int p = 1; p <= PlayersInGame[0]; ++p)
+        for (int k = 1; k <= GameCount; ++k) {
+            SCOPED_TRACE(testing::Message() << "row " << p << " column " << k);
+            const ScoreCard& card = ScoreCards[p][k];
+            EXPECT_EQ(card.Year, 2027);
+            EXPECT_EQ(card.Month, 1);
+            EXPECT_EQ(card.Day, 10);
+            EXPECT_EQ(card.VenueID, 2);
+        }
+}
+
+}
