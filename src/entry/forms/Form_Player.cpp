@@ -255,7 +255,18 @@ void Form_Player::ShowImportedLanes(bool playersRegistered)
         const Lineup::Cell cell = Lineup::CellOf(s);
         Grd_LN->SetTextMatrix(cell.row, cell.col, name);
     }
-    setCurrent({1, 1}, false);
+    // The first slot that holds a player is current and in sight, and score
+    // entry shows it: a night brought back into an empty lineup sits in lane 7
+    // or below.
+    Lineup::Cell first{1, 1};
+    for (int s = 0; s <= LastSlot && size_t(s) < SlotPlayerID.size(); ++s)
+        if (SlotPlayerID[s] != -1) {
+            first = Lineup::CellOf(s);
+            break;
+        }
+    setCurrent(first, false);
+    ShowCurrentCell();
+    CurSlot = int16_t(std::max(0, Lineup::SlotOf(first)));
     if (playersRegistered) {
         try {
             Data_Sensyu->Requery();
@@ -263,6 +274,12 @@ void Form_Player::ShowImportedLanes(bool playersRegistered)
             DataControl::ReportDatabaseFailure(e);
         }
     }
+}
+
+void Form_Player::ShowCurrentCell()
+{
+    const Lineup::Cell cell = current();
+    Grd_LN->scrollTo(Grd_LN->model()->index(cell.row, cell.col));
 }
 
 Lineup::Cell Form_Player::current() const
