@@ -23,8 +23,6 @@
 namespace {
 
 const QString LayerFile = QStringLiteral("skorvik.mdb");
-// What the window's data control reads for its first screen.
-constexpr int FirstScreen = 40;
 
 const QString BareHead = QStringLiteral(
     "SELECT d.ID, d.選手ID, s.選手名, d.試合ID, d.ｹﾞｰﾑ, d.優Ｐ, d.上位, d.S10, d.ST, d.SP, d.SPF, d.当日, d.入賞, d.競技点, "
@@ -179,6 +177,11 @@ static BenchGroup group([](QVector<Operation>& ops, const QString& path, const H
     const auto release = [window](int) {
         window->data = std::make_unique<DataControl>(nullptr, QStringLiteral("data_score"));
     };
+    // A first screen is what the data control reads when a list is bound to
+    // it (a screen and the rows ahead of it); both sides read that many rows.
+    openLayerList(*window, 4, true, player);
+    const int firstScreen = window->data->LoadedRowCount();
+    release(0);
 
     for (int kind = 0; kind < Kojin::ListKinds; ++kind) {
         for (const bool everybody : {false, true}) {
@@ -189,13 +192,13 @@ static BenchGroup group([](QVector<Operation>& ops, const QString& path, const H
             // ---- the first screen: the list opened, its first rows, the first game's pins ----
             ops.push_back(
                 {groupName, QStringLiteral("list %1 (%2), %3, first screen").arg(kind).arg(Kojin::ButtonCaption(kind).trimmed(), who),
-                 [bare, sql, params](int) {
+                 [bare, sql, params, firstScreen](int) {
                      BareQuery q(bare->db, sql);
                      for (int i = 0; i < params.size(); ++i)
                          q.bind(i + 1, params[i]);
                      Digest d;
                      qint64 firstId = -1;
-                     while (d.rows() < FirstScreen && q.step()) {
+                     while (d.rows() < firstScreen && q.step()) {
                          if (firstId < 0)
                              firstId = q.integer(0);
                          for (int c = 0; c < q.columnCount(); ++c)
@@ -206,11 +209,11 @@ static BenchGroup group([](QVector<Operation>& ops, const QString& path, const H
                          bareFrame(bare->frame, firstId, d);
                      return d;
                  },
-                 [window, kind, everybody, player](int) {
+                 [window, kind, everybody, player, firstScreen](int) {
                      openLayerList(*window, kind, everybody, player);
                      const DataControl& data = *window->data;
                      Digest d;
-                     const int rows = std::min(FirstScreen, data.LoadedRowCount());
+                     const int rows = std::min(firstScreen, data.LoadedRowCount());
                      for (int row = 0; row < rows; ++row)
                          layerRow(data, row, d);
                      if (rows > 0)

@@ -65,6 +65,7 @@ TEST_F(KojinLongHistory, DISABLED_AUserOnALongHistory)
         timed("  《", [] { w().cmd_mov[1]->click(); });
     }
     timed("everybody, list 2 again", [] { w().Cmd_what[2]->click(); });
+    timed("  スコアをHTML on the list read in part", [] { w().cmd_html_score->click(); });
     timed("  the list grid", [] { w().cmd_sp->click(); });
     GrabWindow(w(), QStringLiteral("kojin_long_list.png"));
     timed("  >| to the last of every game", [] { w().cmd_mov[5]->click(); });
