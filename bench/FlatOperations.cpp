@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QStringList>
+#include <QThread>
 #include <sqlite3.h>
 
 #include <memory>
@@ -22,6 +23,7 @@ namespace {
 
 const QString LayerFile = QStringLiteral("skorvik.mdb");
 constexpr int LastScreen = 30;
+constexpr int UserReadsMs = 500;
 
 // The score book window's list: its data control and grid, as "表　　　示"
 // leaves them (the first screen shown).
@@ -191,6 +193,20 @@ static BenchGroup group([](QVector<Operation>& ops, const QString& path, const H
     };
     ctrlEnd.memoryTargetMiB = 50;
     ops.push_back(ctrlEnd);
+
+    // The same a moment after the list shows: the user reads its first
+    // screen while the list is counted beside it.
+    auto readWindow = std::make_shared<ScoreBookWindow>();
+    const auto openAndRead = [readWindow] {
+        readWindow->open(QString());
+        QThread::msleep(UserReadsMs);
+    };
+    openAndRead();
+    ops.push_back({QStringLiteral("score book window"),
+                   QStringLiteral("Ctrl+End in the list of every game, %1 s after it shows").arg(UserReadsMs / 1000.0),
+                   [path](int) { return bareLastScreen(path); },
+                   [readWindow](int) { return readWindow->ctrlEnd(); },
+                   [openAndRead](int) { openAndRead(); }, 100});
 
     // ---- exact counts ----
     const QString listing = BareText::scoreBookListing(0, 0, 0, 0);

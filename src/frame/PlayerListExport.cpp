@@ -13,8 +13,14 @@ namespace {
 
 std::vector<TextFile::Field> fields(int32_t playerId, const QString& name)
 {
+    // A control character that an older registry let into a name (a line
+    // break, NUL) would split or cut the player's line: it is written as a blank.
+    QString oneLine = name;
+    for (QChar& c : oneLine)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
     return {TextFile::Field(Format(double(playerId), QStringLiteral("0000"))),
-            TextFile::Field(Format(name, QStringLiteral("!@@@@@@@@@@")))};
+            TextFile::Field(Format(oneLine, QStringLiteral("!@@@@@@@@@@")))};
 }
 
 }

@@ -60,14 +60,10 @@ namespace {
 
 // The day of the last full check that found the file sound (yyyy-MM-dd), in a
 // file of its own beside the settings store's: the store holds the settings.
-QString checkDayFile()
-{
-    return QFileInfo(SettingsStore::filePath()).absolutePath() + QStringLiteral("/Skorvik32.dbcheck");
-}
 
 QDate lastFullCheck()
 {
-    QFile file(checkDayFile());
+    QFile file(FullCheckDayFile());
     if (!file.open(QIODevice::ReadOnly))
         return QDate();
     return QDate::fromString(QString::fromLatin1(file.read(32)).trimmed(), Qt::ISODate);
@@ -75,7 +71,7 @@ QDate lastFullCheck()
 
 void rememberFullCheck(const QDate& day)
 {
-    const QString path = checkDayFile();
+    const QString path = FullCheckDayFile();
     if (!day.isValid()) {
         QFile::remove(path);
         return;
@@ -88,6 +84,11 @@ void rememberFullCheck(const QDate& day)
     }
 }
 
+}
+
+QString FullCheckDayFile()
+{
+    return QFileInfo(SettingsStore::filePath()).absolutePath() + QStringLiteral("/Skorvik32.dbcheck");
 }
 
 dao::CheckDepth StartupCheckDepth(bool previousRunEndedNormally)

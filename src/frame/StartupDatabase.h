@@ -26,6 +26,8 @@ dao::FileState StartupDatabaseCheck();
 
 // Days after which a start checks the whole file again.
 inline constexpr int FullCheckDays = 7;
+// The file that keeps the day of the last full check that found the file sound.
+QString FullCheckDayFile();
 
 // How long the check waits for another program's lock, in milliseconds.
 extern int StartupDatabaseWait;

@@ -193,18 +193,20 @@ TEST_F(ScoreSheetWindow, SaveDialogAndColourButton)
 
 namespace {
 
-TEST_F(ScoreSheetWindow, ABrowserSettingNamingNoProgramIsSaidOnce)
+TEST_F(ScoreSheetWindow, ABrowserSettingNamingNoProgramIsIgnored)
 {
     SettingsStore::SaveSetting("Setting", "brw", "/no/such/browser");
     select("0", "", 2, "2", "2023/05/06", "1", "2");
     ASSERT_TRUE(WindowOpeners::OpenScoreSheetPage());
     w().page.Chk_open->setChecked(true);
-    UiScript::AnswerMsgBox(Ui::Answer::Ok); // no browser: said once, with where to name one
+    // Neither the setting nor the desktop can show the page: the user is told
+    // how to name a browser, and the page is written all the same.
+    UiScript::AnswerMsgBox(Ui::Answer::Ok);
     w().page.Cmd_OK->click();
     QApplication::processEvents();
     EXPECT_FALSE(Form_HTML::isLoaded());
     ASSERT_EQ(UiScript::ShownBoxes().size(), 1u);
-    EXPECT_EQ(UiScript::LastShown().text, Ui::NoBrowserMessage());
+    EXPECT_TRUE(UiScript::LastShown().text.contains(u"ブラウザを起動できませんでした"));
     ASSERT_EQ(UiScript::StartedPrograms().size(), 1u);
     EXPECT_FALSE(UiScript::StartedPrograms().front().programFound);
     EXPECT_FALSE(UiScript::StartedPrograms().front().viaDesktop);

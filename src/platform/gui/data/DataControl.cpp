@@ -120,6 +120,10 @@ void DataControl::loadRows()
     // A first screen; the rest as grids and moves reach it.
     loadUpTo(FirstRows - 1);
     current_ = lines_ == 0 ? -1 : 0;
+    // A long list is counted while its first screen is read: its count and
+    // its end are then at hand.
+    if (!allLoaded_)
+        rs_->CountAhead();
     positionSet();
     emit RowsChanged();
     showBound();
