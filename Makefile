@@ -28,11 +28,13 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # The database layer timed against bare SQLite on a generated twenty-year
-# history (made once, kept in $(BUILD)/bench); BENCH_ARGS="--only score" runs some.
+# history (made once, kept in $(BUILD)/bench); BENCH_ARGS="--only score" runs some;
+# BENCH_SIZE=4 a history four times as long (kept beside the first).
+BENCH_SIZE ?= 1
 bench: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target skorvik_bench
-	$(BUILD)/bench/skorvik_bench $(BENCH_ARGS)
+	$(BUILD)/bench/skorvik_bench --size $(BENCH_SIZE) $(BENCH_ARGS)
 
 # The tests under AddressSanitizer (leaks included) and
 # UndefinedBehaviorSanitizer, in a build directory of their own; any report

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +99,41 @@ void Digest::endRow()
 
 namespace {
 
+double statusMiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field)) {
+            const QByteArray kb = line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0);
+            return kb.toDouble() / 1024;
+        }
+    return 0;
+}
+
+}
+
+double ResidentMiB()
+{
+    return statusMiB("VmRSS:");
+}
+
+double PeakMiB()
+{
+    return statusMiB("VmHWM:");
+}
+
+void ResetPeakMemory()
+{
+    // Writing 5 to clear_refs sets the peak back to what the process holds now.
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+namespace {
+
 double median(QVector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -185,6 +221,10 @@ Timing Harness::run(const Operation& op)
         }
     }
     t.reps = int(bareTimes.size());
+    if (op.memoryMiB) {
+        t.memoryMiB = op.memoryMiB();
+        t.memoryTargetMiB = op.memoryTargetMiB;
+    }
     t.bareMs = median(bareTimes);
     t.layerMs = median(layerTimes);
     std::fprintf(stderr, "  %-3d reps  %s\n", t.reps, (op.group + QStringLiteral(": ") + op.name).toUtf8().constData());
@@ -210,6 +250,17 @@ void Harness::print(const QVector<Timing>& timings, double ratioTarget)
             target = QStringLiteral("< %1 ms %2").arg(ms(t.targetMs), ok ? QStringLiteral("ok") : QStringLiteral("MISS"));
             if (!ok)
                 misses << QStringLiteral("%1: %2: %3 ms, target < %4 ms").arg(t.group, t.name, ms(t.layerMs), ms(t.targetMs));
+        }
+        if (t.memoryMiB >= 0) {
+            const bool ok = t.memoryTargetMiB <= 0 || t.memoryMiB < t.memoryTargetMiB;
+            target += QStringLiteral("; +%1 MiB").arg(QString::number(t.memoryMiB, 'f', 1));
+            if (t.memoryTargetMiB > 0)
+                target += QStringLiteral(" (< %1 %2)").arg(QString::number(t.memoryTargetMiB, 'f', 0),
+                                                           ok ? QStringLiteral("ok") : QStringLiteral("MISS"));
+            if (!ok)
+                misses << QStringLiteral("%1: %2: memory grew by %3 MiB, target < %4 MiB")
+                              .arg(t.group, t.name, QString::number(t.memoryMiB, 'f', 1),
+                                   QString::number(t.memoryTargetMiB, 'f', 0));
         }
         if (ratio > ratioTarget)
             misses << QStringLiteral("%1: %2: %3 x bare").arg(t.group, t.name, QString::number(ratio, 'f', 2));

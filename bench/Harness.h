@@ -31,7 +31,16 @@ struct Operation {
     std::function<Digest(int rep)> layer;
     std::function<void(int rep)> after; // undoes what a repetition wrote (not timed)
     double targetMs = 0;                // an absolute target for the layer, 0 for none
+    // The growth of the process's memory the layer's side takes, in MiB
+    // (peak less the memory before), measured once apart from the timing.
+    std::function<double()> memoryMiB;
+    double memoryTargetMiB = 0;
 };
+
+// The process's memory now and its peak since the last ResetPeakMemory, in MiB (Linux).
+double ResidentMiB();
+double PeakMiB();
+void ResetPeakMemory();
 
 struct Timing {
     QString group, name;
@@ -40,6 +49,8 @@ struct Timing {
     bool same = true;
     double targetMs = 0;
     int reps = 0;
+    double memoryMiB = -1; // -1: not measured
+    double memoryTargetMiB = 0;
 };
 
 class Harness {

@@ -3,13 +3,16 @@
 // times every operation of the Parts through the layer and with bare SQLite
 // and prints the table. Run it with `make bench`.
 //
-//   skorvik_bench [--only TEXT] [--budget MS] [--seasons N] [--nights N] [--regenerate]
+//   skorvik_bench [--only TEXT] [--budget MS] [--size N] [--seasons N] [--nights N] [--regenerate]
+//
+// --size N: a history N times as long (N times the seasons), kept beside the others.
 #include "History.h"
 #include "Harness.h"
 #include "Operations.h"
 #include "QueryPlan.h"
 
 #include "platform/ProgramFolder.h"
+#include "platform/settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -19,6 +22,7 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -42,7 +46,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     HistoryShape shape;
-    shape.seasons = argument(args, QStringLiteral("--seasons"), QStringLiteral("20")).toInt();
+    const int size = std::max(1, argument(args, QStringLiteral("--size"), QStringLiteral("1")).toInt());
+    shape.seasons = argument(args, QStringLiteral("--seasons"), QString::number(20 * size)).toInt();
     shape.nightsPerSeason = argument(args, QStringLiteral("--nights"), QStringLiteral("50")).toInt();
     const QString only = argument(args, QStringLiteral("--only"), QString());
     const double budget = argument(args, QStringLiteral("--budget"), QStringLiteral("1500")).toDouble();
@@ -88,6 +93,8 @@ int main(int argc, char** argv)
         QFile(work).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         ProgramFolder::setPath(program);
         QDir::setCurrent(program);
+        // The start-up check remembers its day in a settings store of the benchmark's own.
+        SettingsStore::setLocation(program + QStringLiteral("/settings"));
         facts = ReadHistoryFacts(work);
 
         std::printf("history: %d nights, %d player-games, %.0f MB; SQLite %s\n", facts.nights, facts.playerGames,

@@ -100,6 +100,14 @@ CREATE TABLE データ項目 (
 -- book's order (night, game) without sorting the whole history.
 CREATE INDEX データ項目_選手 ON データ項目 (選手ID, 試合ID, 優Ｐ, 上位, S10, ST, SP, SPF, 試合日);
 CREATE INDEX データ項目_試合 ON データ項目 (試合ID, ｹﾞｰﾑ, 選手ID, 優Ｐ, 上位, S10, ST, SP, SPF);
+-- The individual records list everybody's games by scratch score, by score
+-- with handicap, by strikes and by spares, best first (equal ones by match,
+-- then by ID): read in these orders, the first screen of a long history's
+-- list needs no sort of every game.
+CREATE INDEX データ項目_素点 ON データ項目 (S10 DESC);
+CREATE INDEX データ項目_競技点 ON データ項目 (競技点 DESC);
+CREATE INDEX データ項目_ST ON データ項目 (ST DESC, 試合ID);
+CREATE INDEX データ項目_SP ON データ項目 (SP DESC, 試合ID);
 
 CREATE TABLE マーク (
     ID INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -458,6 +466,10 @@ INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES
     ('試合', 'sqlite_autoindex_試合_1', '1000 1'),
     ('データ項目', 'データ項目_選手', '144000 1800 4 4 3 1 1 1 1 1'),
     ('データ項目', 'データ項目_試合', '144000 144 36 1 1 1 1 1 1 1'),
+    ('データ項目', 'データ項目_素点', '144000 700'),
+    ('データ項目', 'データ項目_競技点', '144000 640'),
+    ('データ項目', 'データ項目_ST', '144000 11000 16'),
+    ('データ項目', 'データ項目_SP', '144000 13000 16'),
     ('マーク', 'マーク_試合', '144000 144'),
     ('フレーム', NULL, '144000');
 

@@ -12,6 +12,7 @@
 #include "pages/forms/Form_file.h"
 #include "pages/forms/Form_HTML2.h"
 #include "pages/forms/Form_HTML_ALL.h"
+#include "pages/forms/Form_HTML_kojin.h"
 #include "records/forms/Form_Score.h"
 #include "records/forms/Form_Seiseki.h"
 #include "records/forms/Form_ana_kojin.h"
@@ -186,7 +187,8 @@ bool WindowOpeners::OpenTrendGraphOn(const QString& playerLabel)
 bool WindowOpeners::OpenPlayerPage()
 {
     reached("OpenPlayerPage");
-    return false;
+    Form_HTML_kojin::instance().Show();
+    return true;
 }
 
 bool WindowOpeners::OpenStandingsPage()

@@ -4,6 +4,7 @@
 #include "frame/forms/Form_menu.h"
 #include "frame/forms/SkorvikLogo.h"
 #include "platform/ProgramFolder.h"
+#include "platform/gui/GuardedApplication.h"
 #include "platform/gui/ProgramEnd.h"
 #include "platform/gui/UserInterface.h"
 
@@ -17,7 +18,7 @@ int main(int argc, char** argv)
 {
     // Only the program's name is passed on: the arguments are not the program's input.
     int appArgc = argc > 0 ? 1 : 0;
-    QApplication app(appArgc, argv);
+    GuardedApplication app(appArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Skorvik32"));
     QApplication::setFont(QFont(QStringLiteral("IPAGothic"), 9));
     QApplication::setWindowIcon(SkorvikLogo::ProgramIcon());

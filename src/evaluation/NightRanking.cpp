@@ -94,12 +94,14 @@ int16_t pointsFor(int place, int n, const EvaluationOptions& options)
         return int16_t(n - place + 1);
     case 2: {
         const QString& typed = options.TypedPoints[std::min(place, 30) - 1];
-        const auto points = Numbers::toInt16(Numbers::leadingNumber(typed));
+        const double number = Numbers::leadingNumber(typed);
+        const auto points = Numbers::toInt16(number);
         if (!points)
-            throw EvaluationError(QStringLiteral("%1のポイント「%2」が大きすぎます。\r"
+            throw EvaluationError(QStringLiteral("%1のポイント「%2」が%3。\r"
                                                  "-32768 から 32767 までの数を入力してください。")
                                       .arg(place >= 30 ? QStringLiteral("30着以下") : PlacingText(place).trimmed(),
-                                           typed.trimmed()));
+                                           typed.trimmed(),
+                                           number < 0 ? QStringLiteral("小さすぎます") : QStringLiteral("大きすぎます")));
         return *points;
     }
     default:

@@ -1,7 +1,14 @@
 #include "frame/StartupDatabase.h"
 
 #include "platform/db/Database.h"
+#include "platform/settings/SettingsStore.h"
 #include "shared/SharedState.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #include <QVariant>
 
@@ -49,10 +56,67 @@ const QString DamagedDatabaseMessage =
                    "\r"
                    "修復のために、このまま起動しますか？");
 
+namespace {
+
+// The day of the last full check that found the file sound (yyyy-MM-dd), in a
+// file of its own beside the settings store's: the store holds the settings.
+
+QDate lastFullCheck()
+{
+    QFile file(FullCheckDayFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return QDate();
+    return QDate::fromString(QString::fromLatin1(file.read(32)).trimmed(), Qt::ISODate);
+}
+
+void rememberFullCheck(const QDate& day)
+{
+    const QString path = FullCheckDayFile();
+    if (!day.isValid()) {
+        QFile::remove(path);
+        return;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(day.toString(Qt::ISODate).toLatin1() + '\n');
+        file.commit();
+    }
+}
+
+}
+
+QString FullCheckDayFile()
+{
+    return QFileInfo(SettingsStore::filePath()).absolutePath() + QStringLiteral("/Skorvik32.dbcheck");
+}
+
+dao::CheckDepth StartupCheckDepth(bool previousRunEndedNormally)
+{
+    if (!previousRunEndedNormally)
+        return dao::CheckDepth::Full;
+    const QDate last = lastFullCheck();
+    const QDate today = QDate::currentDate();
+    // A day ahead of today (a clock set back) counts as none.
+    if (!last.isValid() || last > today || last.daysTo(today) >= FullCheckDays)
+        return dao::CheckDepth::Full;
+    return dao::CheckDepth::Light;
+}
+
+dao::FileState StartupDatabaseCheck(dao::CheckDepth depth)
+{
+    const dao::FileState state =
+        dao::CheckDatabaseFile(QStringLiteral("Skorvik.mdb"), QStringLiteral("フレーム"), StartupDatabaseWait, depth).state;
+    if (state == dao::FileState::Usable && depth == dao::CheckDepth::Full)
+        rememberFullCheck(QDate::currentDate());
+    else if (state == dao::FileState::Damaged)
+        rememberFullCheck(QDate()); // the next start checks fully again
+    return state;
+}
+
 dao::FileState StartupDatabaseCheck()
 {
-    return dao::CheckDatabaseFile(QStringLiteral("Skorvik.mdb"), QStringLiteral("フレーム"), StartupDatabaseWait)
-        .state;
+    return StartupDatabaseCheck(StartupCheckDepth(true));
 }
 
 void ScanSeasonRange()

@@ -6,11 +6,28 @@
 
 #include <QString>
 
+// How thoroughly this start checks the file. Fully (every page, every index
+// against its table) after a run that did not end normally, and when no full
+// check has found the file sound for a week (or none is remembered: the day
+// is kept in a file beside the settings store's, and forgotten when a check
+// finds damage);
+// else lightly (header, schema, the first and last row of every table),
+// which reads a few pages of a file of any size.
+dao::CheckDepth StartupCheckDepth(bool previousRunEndedNormally);
+
 // Checks "Skorvik.mdb" (relative to the current directory): that it opens,
-// holds the table `フレーム` and passes the engine's quick check. NoDatabase
+// holds the table `フレーム` and passes the check of that depth. NoDatabase
 // and MarkerMissing mean a database of an older layout (or none); Busy that
-// another program holds it; Damaged that its pages or indexes are damaged.
+// another program holds it; Damaged that its pages, tables or indexes are
+// damaged. A full check that finds it sound remembers the day.
+dao::FileState StartupDatabaseCheck(dao::CheckDepth depth);
+// The check of a start after a normal end.
 dao::FileState StartupDatabaseCheck();
+
+// Days after which a start checks the whole file again.
+inline constexpr int FullCheckDays = 7;
+// The file that keeps the day of the last full check that found the file sound.
+QString FullCheckDayFile();
 
 // How long the check waits for another program's lock, in milliseconds.
 extern int StartupDatabaseWait;

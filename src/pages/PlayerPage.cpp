@@ -258,7 +258,7 @@ std::optional<QString> PlayerPage::CheckChoice(bool seasons, bool career, double
     return std::nullopt;
 }
 
-Pages::Outcome PlayerPage::WritePage(const Request& r)
+Pages::Outcome PlayerPage::WritePage(const Request& r, int* rowsWritten)
 {
     using Pages::Outcome;
     Rows rows;
@@ -288,6 +288,8 @@ Pages::Outcome PlayerPage::WritePage(const Request& r)
             WriteCareerTable(rows.career, colours, line);
             WriteCareerFoot(r.texts.description, line);
         }
+        if (rowsWritten)
+            *rowsWritten = int(rows.seasons.size() + rows.career.size());
         return page.Commit() ? Outcome::Written : Outcome::CannotWrite;
     } catch (const Pages::PageWriteError& e) {
         return e.outcome();

@@ -90,6 +90,7 @@ struct Request {
 };
 // Reads the rows first: a player without any stored game writes nothing
 // (NoRows); a path that cannot be written leaves the previous page whole.
-Pages::Outcome WritePage(const Request& request);
+// `rowsWritten`, when given, receives the number of table rows written.
+Pages::Outcome WritePage(const Request& request, int* rowsWritten = nullptr);
 
 }

@@ -10,6 +10,8 @@
 #include "platform/text/NumberForms.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/WideNarrow.h"
+#include "records/KojinLists.h"
+#include "records/KojinSentence.h"
 #include "records/ScoreBookListing.h"
 
 const QString ScoreCardPage::ScoreBookCaller = QStringLiteral("Form_Score no Hyoji Score");
@@ -27,11 +29,6 @@ int firstBox(int frame)
 int boxesOf(int frame)
 {
     return frame == 10 ? 3 : 2;
-}
-
-QString esc(const QString& text)
-{
-    return Pages::EscapeHtml(text);
 }
 
 } // namespace
@@ -119,17 +116,45 @@ void ScoreCardPage::WriteBlockEnd(Caller, const PageLineSink& line)
     line(QStringLiteral("</center>"));
 }
 
-QString ScoreCardPage::FrameMarks::code(const QString& boxText)
+namespace {
+constexpr int KeptTexts = 4096;
+}
+
+ScoreCardPage::CardPieces::CardPieces(const PageColourDigits& c) : colours_(c)
+{
+    header_ = QStringLiteral("<TR align=center BGCOLOR=#") + c.back + QStringLiteral(" > ");
+    for (int k = 1; k <= 10; ++k)
+        header_ += QStringLiteral("<TD width=") + NumberForms::numberItem(30) + QStringLiteral("><FONT COLOR=#") + c.fore
+                   + QStringLiteral(">") + NumberForms::numberItem(k) + QStringLiteral("</FONT></TD>");
+    header_ += QStringLiteral("<TD></TD><TD align=center><FONT COLOR=#") + c.fore + QStringLiteral(">HDCP</FONT></TD>");
+}
+
+QString ScoreCardPage::CardPieces::code(const QString& boxText)
 {
     auto it = codes_.constFind(boxText);
-    if (it == codes_.constEnd())
+    if (it == codes_.constEnd()) {
+        if (codes_.size() >= KeptTexts)
+            codes_.clear();
         it = codes_.insert(boxText, Pages::EscapeHtml(Pages::CellCode(boxText, Pages::Form::Bare)));
+    }
     return *it;
 }
 
-void ScoreCardPage::WriteCard(Caller caller, const Card& card, const PageColourDigits& c, FrameMarks& frameMarks,
-                              const PageLineSink& line)
+QString ScoreCardPage::CardPieces::text(const QString& stored)
 {
+    auto it = texts_.constFind(stored);
+    if (it == texts_.constEnd()) {
+        if (texts_.size() >= KeptTexts)
+            texts_.clear();
+        it = texts_.insert(stored, Pages::EscapeHtml(stored));
+    }
+    return *it;
+}
+
+void ScoreCardPage::WriteCard(Caller caller, const Card& card, CardPieces& pieces, const PageLineSink& line)
+{
+    const PageColourDigits& c = pieces.colours();
+    const auto esc = [&pieces](const QString& text) { return pieces.text(text); };
     const bool book = caller == Caller::ScoreBook;
     const QString rowEnd = book ? QStringLiteral("</TR>") : QStringLiteral("</FONT></TR>");
     const QString gameNo = esc(WideNarrow::toWide(card.game));
@@ -146,24 +171,20 @@ void ScoreCardPage::WriteCard(Caller caller, const Card& card, const PageColourD
     } else {
         line(esc(card.name) + QStringLiteral("選手　　") + esc(card.date) + QStringLiteral(" の 第") + gameNo
              + QStringLiteral("ゲーム<BR>"));
-        line(esc(card.sentence) + QStringLiteral("<BR>"));
+        line(Pages::EscapeHtml(card.sentence) + QStringLiteral("<BR>"));
         line(QStringLiteral("</font>"));
     }
     line(QStringLiteral("<TABLE border=") + NumberForms::numberItem(1) + QStringLiteral(">"));
-
-    QString header = QStringLiteral("<TR align=center BGCOLOR=#") + c.back + QStringLiteral(" > ");
-    for (int k = 1; k <= 10; ++k)
-        header += QStringLiteral("<TD width=") + NumberForms::numberItem(30) + QStringLiteral("><FONT COLOR=#") + c.fore
-                  + QStringLiteral(">") + NumberForms::numberItem(k) + QStringLiteral("</FONT></TD>");
-    header += QStringLiteral("<TD></TD><TD align=center><FONT COLOR=#") + c.fore + QStringLiteral(">HDCP</FONT></TD>");
-    line(header);
+    line(pieces.headerRow());
     line(rowEnd);
 
-    QString marks = QStringLiteral("<TR align=center  BGCOLOR=#") + c.syoBack + QStringLiteral(">");
+    QString marks;
+    marks.reserve(640);
+    marks += QStringLiteral("<TR align=center  BGCOLOR=#") + c.syoBack + QStringLiteral(">");
     for (int k = 1; k <= 10; ++k) {
         marks += QStringLiteral("<TD><FONT COLOR=#") + c.syoFore + QStringLiteral(">");
         for (int b = firstBox(k); b < firstBox(k) + boxesOf(k); ++b)
-            marks += frameMarks.code(card.boxes[size_t(b)]);
+            marks += pieces.code(card.boxes[size_t(b)]);
         marks += QStringLiteral("</FONT></TD>");
     }
     marks += QStringLiteral("    <TD></TD>    <TD align=center><FONT COLOR=#") + c.syoFore + QStringLiteral(">")
@@ -171,7 +192,9 @@ void ScoreCardPage::WriteCard(Caller caller, const Card& card, const PageColourD
     line(marks);
     line(rowEnd);
 
-    QString scores = QStringLiteral("<TR align=center  BGCOLOR=#") + c.aveBack + QStringLiteral(">");
+    QString scores;
+    scores.reserve(640);
+    scores += QStringLiteral("<TR align=center  BGCOLOR=#") + c.aveBack + QStringLiteral(">");
     for (int k = 0; k < 10; ++k)
         scores += QStringLiteral("    <TD><FONT COLOR=#") + c.aveFore + QStringLiteral(">") + esc(card.running[size_t(k)])
                   + QStringLiteral("</FONT></TD>");
@@ -194,6 +217,49 @@ ScoreCardPage::CardSource ScoreCardPage::ScoreBookListCards(const dao::Recordset
     };
 }
 
+ScoreCardPage::CardSource ScoreCardPage::PlayerRecordsListCards(const dao::Recordset& list, int listKind,
+                                                                 bool everybody)
+{
+    return [&list, listKind, everybody](const std::function<void(const Card&)>& card) {
+        const auto field = [&list](const QString& name) { return list.FieldIndex(name); };
+        const int name = field(QStringLiteral("選手名")), date = field(QStringLiteral("試合日"));
+        const int game = field(QStringLiteral("ｹﾞｰﾑ")), handicap = field(QStringLiteral("HCP"));
+        const int total = field(QStringLiteral("競技点")), place = field(QStringLiteral("入賞"));
+        const int points = field(QStringLiteral("優ｐ")), strikes = field(QStringLiteral("st"));
+        const int spares = field(QStringLiteral("sp"));
+        std::array<int, 21> boxes{};
+        for (int b = 0; b < 21; ++b)
+            boxes[size_t(b)] = field(Kojin::BoxFields()[size_t(b)]);
+        std::array<int, 10> running{};
+        for (int k = 1; k <= 10; ++k)
+            running[size_t(k - 1)] = field(QStringLiteral("S%1").arg(k));
+        int position = 0;
+        return list.ReadEachRow([&](const QVector<QVariant>& f) {
+            const auto text = [&f](int i) { return ShownText(f.value(i)); };
+            Card c;
+            c.name = text(name);
+            c.date = text(date);
+            c.game = text(game);
+            for (int b = 0; b < 21; ++b)
+                c.boxes[size_t(b)] = text(boxes[size_t(b)]);
+            for (int k = 0; k < 10; ++k)
+                c.running[size_t(k)] = text(running[size_t(k)]);
+            c.handicap = text(handicap);
+            c.total = text(total);
+            const Kojin::ShownGame shown{.name = c.name,
+                                         .place = text(place),
+                                         .points = text(points),
+                                         .scratch = c.running[9],
+                                         .total = c.total,
+                                         .strikes = text(strikes),
+                                         .spares = text(spares)};
+            c.sentence = Kojin::Explanation(listKind, ++position, shown, everybody);
+            card(c);
+            return true;
+        });
+    };
+}
+
 Pages::Outcome ScoreCardPage::WritePage(const Request& r, const CardSource& cards)
 {
     using Pages::Outcome;
@@ -205,10 +271,10 @@ Pages::Outcome ScoreCardPage::WritePage(const Request& r, const CardSource& card
         const PageLineSink line = [&page](const QString& text) { page.Line(text); };
         WriteHead(r.texts, r.now, line);
         WriteBlockStart(r.caller, line);
-        FrameMarks marks;
+        CardPieces pieces(colours);
         int written = 0;
         try {
-            written = cards([&](const Card& card) { WriteCard(r.caller, card, colours, marks, line); });
+            written = cards([&](const Card& card) { WriteCard(r.caller, card, pieces, line); });
         } catch (const dao::DbError&) {
             return Outcome::DatabaseUnreadable;
         }

@@ -67,16 +67,26 @@ void WriteFoot(const QString& description, const PageLineSink& line);
 
 // The card block of a caller: its first line, each card's thirteen lines, its last line.
 void WriteBlockStart(Caller caller, const PageLineSink& line);
-// The marks of a frame's cell, the codes of the mark symbols in force when
-// the page began (each stored text is converted once per page).
-class FrameMarks {
+// The pieces a page's cards repeat, made once per page: the header row in
+// the page colours, the codes of the stored box texts (with the mark symbols
+// in force when the page began) and stored texts escaped for the page. The
+// texts kept are bounded, so that a page of a whole history is written in
+// the same memory as a page of one night.
+class CardPieces {
 public:
+    explicit CardPieces(const PageColourDigits& colours);
+    const PageColourDigits& colours() const { return colours_; }
+    const QString& headerRow() const { return header_; }
     QString code(const QString& boxText);
+    QString text(const QString& stored);
+
 private:
+    PageColourDigits colours_;
+    QString header_;
     QHash<QString, QString> codes_;
+    QHash<QString, QString> texts_;
 };
-void WriteCard(Caller caller, const Card& card, const PageColourDigits& colours, FrameMarks& marks,
-               const PageLineSink& line);
+void WriteCard(Caller caller, const Card& card, CardPieces& pieces, const PageLineSink& line);
 void WriteBlockEnd(Caller caller, const PageLineSink& line);
 
 // The cards of a page, in order: gives each to `card` and returns how many
@@ -86,6 +96,11 @@ using CardSource = std::function<int(const std::function<void(const Card&)>& car
 // Every row of the score book's list, read from its data in its order as
 // now stored (rows deleted since the hand-off are gone), one at a time.
 CardSource ScoreBookListCards(const dao::Recordset& list);
+
+// Every row of the individual records' game list, read from its data in its
+// order as now stored: the card of each row as the window shows it when the
+// row is current, with the sentence of list `listKind` for its position.
+CardSource PlayerRecordsListCards(const dao::Recordset& list, int listKind, bool everybody);
 
 struct Request {
     Caller caller = Caller::ScoreBook;

@@ -189,7 +189,7 @@ QStringList StandingsPage::Head(const Pages::PageTexts& texts, const QDateTime& 
     return head;
 }
 
-Pages::Outcome StandingsPage::WritePage(const Request& request)
+Pages::Outcome StandingsPage::WritePage(const Request& request, int* rowsWritten)
 {
     using Pages::Outcome;
     const std::optional<QString> statement =
@@ -223,6 +223,8 @@ Pages::Outcome StandingsPage::WritePage(const Request& request)
         }
         WriteTotals(totals, colours, line);
         WriteFoot(request.texts.description, line);
+        if (rowsWritten)
+            *rowsWritten = int(rows.size());
         return page.Commit() ? Outcome::Written : Outcome::CannotWrite;
     } catch (const Pages::PageWriteError& e) {
         return e.outcome();

@@ -98,6 +98,7 @@ struct Request {
 // statement the database refuses neither (DatabaseUnreadable); a path that
 // cannot be written, or a colour that is no number, leaves the previous page
 // whole (CannotWrite).
-Pages::Outcome WritePage(const Request& request);
+// `rowsWritten`, when given, receives the number of table rows written.
+Pages::Outcome WritePage(const Request& request, int* rowsWritten = nullptr);
 
 }

@@ -94,7 +94,11 @@ QString EmptyMessage(int kind)
 
 std::unique_ptr<dao::Recordset> OpenList(dao::Database& db, const QString& statement)
 {
-    return db.OpenRecordset(statement, dao::RecordsetType::Snapshot);
+    // Only read, but opened as a set that follows the stored rows: a write
+    // elsewhere in the program (a night saved, a game deleted in the score
+    // book) then only makes it read on afresh, where a snapshot of a long
+    // list would first read every row it has not reached.
+    return db.OpenRecordset(statement, dao::RecordsetType::Dynaset);
 }
 
 const std::array<QString, 21>& BoxFields()
@@ -123,7 +127,7 @@ const std::vector<GridColumn>& GridColumns()
             {QStringLiteral("Gm"), QStringLiteral("ｹﾞｰﾑ"), 330},
             {QStringLiteral("Date"), QStringLiteral("試合日"), 1005},
             {QStringLiteral("Pnt"), QStringLiteral("優Ｐ"), 375},
-            {QStringLiteral("入賞"), QStringLiteral("入賞"), 555},
+            {QStringLiteral("入賞"), QStringLiteral("入賞"), 660},
             {QStringLiteral("素点"), QStringLiteral("S10"), 450},
             {QStringLiteral("競点"), QStringLiteral("競技点"), 450},
         };

@@ -47,8 +47,9 @@ int ListOfMenuItem(int menuItem);
 // The message of a list without rows (also shown when a list cannot be read).
 QString EmptyMessage(int kind);
 
-// Opens a list statement as a read-only set read as it is reached; its rows
-// are counted exactly when asked. Throws dao::DbError when it cannot be opened.
+// Opens a list statement as a set read as it is reached; its rows are
+// counted exactly when asked. The window only reads it. Throws dao::DbError
+// when it cannot be opened.
 std::unique_ptr<dao::Recordset> OpenList(dao::Database& db, const QString& statement);
 
 // Column positions of a list (the statement's own order).

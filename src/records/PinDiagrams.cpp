@@ -102,6 +102,30 @@ Shapes Paint(const FrameRow& row, const Colors& colors)
     return shapes;
 }
 
+namespace {
+
+FrameRow rowOf(const dao::Recordset& rs)
+{
+    FrameRow row;
+    for (int box = 0; box < 21; ++box) {
+        const QVariant code = rs.Field(FirstCodeField + box);
+        const QVariant mask = rs.Field(FirstMaskField + box);
+        row.codes[box] = code.isNull() ? EmptyCode : code.toInt();
+        row.masks[box] = mask.isNull() ? -1 : mask.toInt();
+    }
+    return row;
+}
+
+std::optional<qint64> wholeNumber(const QString& idText)
+{
+    const std::optional<double> number = Numbers::parseNumber(idText);
+    if (!number || *number != std::floor(*number) || std::abs(*number) > 9e15)
+        return std::nullopt;
+    return qint64(*number);
+}
+
+}
+
 std::optional<FrameRow> ReadFrameRow(dao::Database& db, qint64 id)
 {
     // One row by its key: the table is never read whole for a diagram.
@@ -110,14 +134,36 @@ std::optional<FrameRow> ReadFrameRow(dao::Database& db, qint64 id)
     if (rs->RecordCount() == 0)
         return std::nullopt;
     rs->MoveFirst();
-    FrameRow row;
-    for (int box = 0; box < 21; ++box) {
-        const QVariant code = rs->Field(FirstCodeField + box);
-        const QVariant mask = rs->Field(FirstMaskField + box);
-        row.codes[box] = code.isNull() ? EmptyCode : code.toInt();
-        row.masks[box] = mask.isNull() ? -1 : mask.toInt();
+    return rowOf(*rs);
+}
+
+FrameReader::FrameReader(std::shared_ptr<dao::Database> db) : db_(std::move(db)) {}
+
+FrameReader::~FrameReader() = default;
+
+std::optional<FrameRow> FrameReader::Read(qint64 id)
+{
+    // A table set that follows the stored rows: a write elsewhere only makes
+    // it ask again, where a snapshot would first read the whole table.
+    if (!table_)
+        table_ = db_->OpenRecordset(QStringLiteral("フレーム"), dao::RecordsetType::Dynaset);
+    table_->FindFirst(QStringLiteral("ID = ") + NumberForms::plain(id));
+    if (table_->NoMatch())
+        return std::nullopt;
+    return rowOf(*table_);
+}
+
+Shapes Draw_pins(FrameReader& reader, const QString& idText)
+{
+    const std::optional<qint64> id = wholeNumber(idText);
+    if (!id)
+        return BlankShapes();
+    try {
+        const std::optional<FrameRow> row = reader.Read(*id);
+        return row ? Paint(*row, SharedColors()) : BlankShapes();
+    } catch (const dao::DbError&) {
+        return BlankShapes();
     }
-    return row;
 }
 
 Shapes Draw_pins(dao::Database& db, const QString& idText)

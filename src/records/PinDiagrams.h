@@ -9,10 +9,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace dao {
 class Database;
+class Recordset;
 }
 
 namespace PinDiagrams {
@@ -61,6 +63,27 @@ Shapes Paint(const FrameRow& row, const Colors& colors);
 // code reads as an empty box, an empty mask as not recorded. Throws
 // dao::DbError when the table cannot be read.
 std::optional<FrameRow> ReadFrameRow(dao::Database& db, qint64 id);
+
+// The フレーム rows of one database read one game at a time, each found by its
+// key in one table set that stays open between the look-ups, so that a
+// window stepping through a long list reads each row with one keyed find.
+class FrameReader {
+public:
+    explicit FrameReader(std::shared_ptr<dao::Database> db);
+    ~FrameReader();
+    FrameReader(const FrameReader&) = delete;
+    FrameReader& operator=(const FrameReader&) = delete;
+    const dao::Database* Database() const { return db_.get(); }
+    // As ReadFrameRow: no value when no row has the ID; throws dao::DbError.
+    std::optional<FrameRow> Read(qint64 id);
+
+private:
+    std::shared_ptr<dao::Database> db_;
+    std::unique_ptr<dao::Recordset> table_;
+};
+// The painter on a reader: every pin is blank when the text is no whole
+// number, when there is no such row or it cannot be read.
+Shapes Draw_pins(FrameReader& reader, const QString& idText);
 
 // The painter of a window: the ID as its hidden box txt_ID holds it, the
 // database file by name. Every pin is blank when the text is no whole

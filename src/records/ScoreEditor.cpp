@@ -128,8 +128,15 @@ bool ScoreEditor::operator==(const Edit& a, const Edit& b)
            && a.etc == b.etc && a.running == b.running && a.score == b.score && a.hcp == b.hcp;
 }
 
-std::optional<ScoreEditor::Refusal> ScoreEditor::Check(dao::Database& db, const Edit& edit)
+std::optional<ScoreEditor::Refusal> ScoreEditor::Check(dao::Database& db, const Edit& edit, const Edit* stored)
 {
+    // Empty, and empty as read: no value, and none is asked for.
+    const auto keptEmpty = [&](const QString& text, const QString Edit::*field) {
+        return stored && text.trimmed().isEmpty() && (stored->*field).trimmed().isEmpty();
+    };
+    const auto keptEmptyIn = [&](const QString& text, auto Edit::*array, int i) {
+        return stored && text.trimmed().isEmpty() && (stored->*array)[size_t(i)].trimmed().isEmpty();
+    };
     const auto game = wholeNumber(edit.game);
     if (!game)
         return notANumber(box("Txt_game", 0), QStringLiteral("ゲーム"));
@@ -157,10 +164,12 @@ std::optional<ScoreEditor::Refusal> ScoreEditor::Check(dao::Database& db, const 
         return Refusal{box("txt_nyusyo"), QStringLiteral("入賞は4文字までで入力してください。")};
 
     for (int i = 0; i < 9; ++i)
-        if (!wholeNumber(edit.etc[size_t(i)]))
+        if (!wholeNumber(edit.etc[size_t(i)]) && !keptEmptyIn(edit.etc[size_t(i)], &Edit::etc, i))
             return notANumber(box("Txt_etc", i), QString::fromUtf16(EtcNames[i]));
 
     for (int i = 0; i < 10; ++i) {
+        if (keptEmptyIn(edit.running[size_t(i)], &Edit::running, i))
+            continue;
         const auto s = wholeNumber(edit.running[size_t(i)]);
         const QString name = box("Txt_score", i + 1);
         if (!s)
@@ -168,21 +177,27 @@ std::optional<ScoreEditor::Refusal> ScoreEditor::Check(dao::Database& db, const 
         if (*s < 0 || *s > 300)
             return Refusal{name, QStringLiteral("スコアは0から300までの数値で入力してください。（第%1フレーム）").arg(i + 1)};
     }
-    if (!wholeNumber(edit.score))
+    if (!wholeNumber(edit.score) && !keptEmpty(edit.score, &Edit::score))
         return notANumber(box("Txt_score", 0), QStringLiteral("競技点"));
-    if (!wholeNumber(edit.hcp))
+    if (!wholeNumber(edit.hcp) && !keptEmpty(edit.hcp, &Edit::hcp))
         return notANumber(box("Txt_score", 11), QStringLiteral("HDCP"));
     return std::nullopt;
 }
 
-std::optional<ScoreEditor::Refusal> ScoreEditor::Write(dao::Database& db, int32_t id, const Edit& edit)
+std::optional<ScoreEditor::Refusal> ScoreEditor::Write(dao::Database& db, int32_t id, const Edit& edit,
+                                                       const Edit* stored)
 {
-    if (auto refusal = Check(db, edit))
+    if (auto refusal = Check(db, edit, stored))
         return refusal;
+    // Checked: every text is a whole number, or empty where it may stay so.
+    const auto value = [](const QString& text) -> QVariant {
+        const auto n = wholeNumber(text);
+        return n ? QVariant(*n) : QVariant();
+    };
     const int game = *wholeNumber(edit.game);
     const int player = *wholeNumber(edit.playerId);
-    const QVariant venue = edit.venueId.trimmed().isEmpty() ? QVariant() : QVariant(*wholeNumber(edit.venueId));
-    const int s10 = *wholeNumber(edit.running[9]);
+    const QVariant venue = value(edit.venueId);
+    const QVariant s10 = value(edit.running[9]);
 
     db.BeginTrans();
     try {
@@ -197,16 +212,16 @@ std::optional<ScoreEditor::Refusal> ScoreEditor::Write(dao::Database& db, int32_
         data->SetField(QStringLiteral("会場ID"), venue);
         data->SetField(QStringLiteral("入賞"), edit.prize);
         for (int i = 0; i < 9; ++i)
-            data->SetField(QString::fromUtf16(EtcColumns[i]), *wholeNumber(edit.etc[size_t(i)]));
+            data->SetField(QString::fromUtf16(EtcColumns[i]), value(edit.etc[size_t(i)]));
         data->SetField(QStringLiteral("S10"), s10);
-        data->SetField(QStringLiteral("競技点"), *wholeNumber(edit.score));
-        data->SetField(QStringLiteral("HCP"), *wholeNumber(edit.hcp));
+        data->SetField(QStringLiteral("競技点"), value(edit.score));
+        data->SetField(QStringLiteral("HCP"), value(edit.hcp));
         data->Update();
 
         marks->SetField(QStringLiteral("ｹﾞｰﾑ"), game);
         marks->SetField(QStringLiteral("選手ID"), player);
         for (int i = 0; i < 10; ++i)
-            marks->SetField(QStringLiteral("S%1").arg(i + 1), *wholeNumber(edit.running[size_t(i)]));
+            marks->SetField(QStringLiteral("S%1").arg(i + 1), value(edit.running[size_t(i)]));
         marks->Update();
 
         // The frame row carries the same player and game; its codes and pins stay.

@@ -72,13 +72,15 @@ struct Refusal {
 // Checks every value before anything is written: whole numbers where a
 // number belongs, running scores 0 to 300, a game number from 1, a player
 // and (when given) a venue that exist, a prize of at most 4 characters.
-std::optional<Refusal> Check(dao::Database& db, const Edit& edit);
+// A number left empty where `stored` (the player-game as read) is empty too
+// stays empty: a row read without a value can still be corrected elsewhere.
+std::optional<Refusal> Check(dao::Database& db, const Edit& edit, const Edit* stored = nullptr);
 
 // Checks and writes the edit into the player-game's rows of データ項目,
 // マーク and フレーム in one transaction. A refusal writes nothing and is
 // returned; a player-game that no longer exists is refused too. Throws
 // dao::DbError when the database refuses (nothing is written then either).
-std::optional<Refusal> Write(dao::Database& db, int32_t id, const Edit& edit);
+std::optional<Refusal> Write(dao::Database& db, int32_t id, const Edit& edit, const Edit* stored = nullptr);
 
 // Deletes the player-game's three rows in one transaction; gives the number
 // of game rows (データ項目) deleted, 0 when it did not exist. Throws dao::DbError.

@@ -34,12 +34,15 @@ class StoredNightBackupTaken : public StoredNightBackup {
 TEST_F(StoredNightBackupRefused, TheUserIsAskedAndNoReadsNothing)
 {
     const std::vector<UiScript::Shown>& shown = UiScript::ShownBoxes();
-    ASSERT_EQ(shown.size(), 3u);
+    ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[0].text, Offer);
     EXPECT_EQ(shown[1].kind, UiScript::Kind::OpenFile);
     EXPECT_TRUE(shown[2].text.contains(QStringLiteral("すでにデータベースに保存されています"))) << shown[2].text.toStdString();
     EXPECT_EQ(shown[2].buttons, Ui::Buttons::YesNo);
     EXPECT_EQ(shown[2].defaultButton, 2);
+    // The backup that was not read stays, and the user is told where.
+    EXPECT_TRUE(shown[3].text.contains(QStringLiteral("B_020126-1.bup"))) << shown[3].text.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(folder_->file(QStringLiteral("B_020126-1.bup"))));
     EXPECT_EQ(LastSlot, 35);
     EXPECT_EQ(UiScript::PendingAnswers(), 0);
 }

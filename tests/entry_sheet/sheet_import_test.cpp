@@ -432,7 +432,10 @@ TEST_F(RecoveryYes, TheWholeNightComesBack)
 TEST_F(RecoveryNo, TheEarlierNightIsKeptAndThisNightStartsEmpty)
 {
     const std::vector<UiScript::Shown>& shown = UiScript::ShownBoxes();
-    ASSERT_EQ(shown.size(), 1u); // the question only, no dialog
+    // The question, no dialog, and where the earlier night was kept.
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].kind, UiScript::Kind::MessageBox);
+    EXPECT_TRUE(shown[1].text.contains(QStringLiteral("B_020126-1.bup"))) << shown[1].text.toStdString();
     EXPECT_EQ(Ui::ClipboardText(), QStringLiteral("copied elsewhere"));
     EXPECT_EQ(LastSlot, 35);
     EXPECT_EQ(Sheet(0, 0).BoxCode[0], MarkCode::Empty);

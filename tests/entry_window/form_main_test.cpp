@@ -80,8 +80,9 @@ TEST_F(ScoreWindow, APerfectGameAndTheTenthFramesThirdBallRefused)
     // is refused by the sum with box 18.
     Sheet.allocate(LastSlot, MaxGame);
     form_main::unload();
-    // The first game's backup is offered for recovery: not taken.
+    // The first game's backup is offered for recovery: not taken, and kept aside.
     UiScript::AnswerMsgBox(Ui::Answer::No);
+    UiScript::AnswerMsgBox(Ui::Answer::Ok);
     form_main::instance().Show();
     QApplication::processEvents();
     click({9, 19, 9, 19, 9, 19, 9, 19, 9, 19, 9, 19, 9, 19, 9, 19, 9, 19, 7, 2, 5});

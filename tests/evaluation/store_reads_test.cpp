@@ -84,8 +84,8 @@ TEST_P(NightStoreReads, TheSaveReadsNoWholeTable)
     EXPECT_EQ(StoreNight("skorvik.mdb", r, night()).GamesWritten, 5);
     EXPECT_TRUE(watch.reads().empty()) << watch.reads().front();
 
-    // The watch sees a whole-table read when there is one.
-    db()->OpenRecordset("SELECT Sum(S10) FROM データ項目 WHERE SP >= 0", dao::RecordsetType::Snapshot)->Field(0);
+    // The watch sees a whole-table read when there is one (人数 is in no index).
+    db()->OpenRecordset("SELECT Sum(S10) FROM データ項目 WHERE 人数 >= 0", dao::RecordsetType::Snapshot)->Field(0);
     EXPECT_EQ(watch.reads().size(), 1u);
 }
 

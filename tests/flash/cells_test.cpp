@@ -34,3 +34,21 @@ TEST_F(FlashBookCodes, AreTheSameWhateverSymbolsAreConfigured)
     for (const Case& c : cases)
         EXPECT_EQ(FlashSections::BookCode(c.box), QString::fromUtf16(c.code)) << c.box.value_or(u"<null>"_s).toStdString();
 }
+
+TEST_F(FlashBookCodes, AnEmptyStatisticsTableShowsZeros)
+{
+    // A night whose games were all deleted, written with its statistics only.
+    QStringList page;
+    FlashSections::StatisticsTable(page, FlashStatistics::Table::Match, {}, FlashSections::Colours::Current());
+    const qsizetype totals = page.indexOf(u"<TR ALIGN=center>"_s);
+    ASSERT_GT(totals, 0);
+    const QString open = u"<TD BGCOLOR=#FFFFE1><FONT COLOR=#000000>"_s;
+    const QStringList expected{open + u" 0 </font></TD>"_s, open + u" 0 </FONT></TD>"_s, open + u" 0 </font></TD>"_s,
+                               open + u" 0.0%</font></TD>"_s, open + u" 0 </font></TD>"_s, open + u" .0</font></TD>"_s,
+                               open + u" 0 </font></TD>"_s, open + u"0.00</font></TD>"_s, open + u" 0 </font></TD>"_s,
+                               open + u" 0 </font></TD>"_s, open + u" 0.0% </font></TD>"_s};
+    EXPECT_EQ(page.mid(totals + 2, 11), expected);
+    EXPECT_EQ(page.last(), u"</Table></center><HR>"_s);
+    for (const QString& line : page)
+        EXPECT_FALSE(line.contains(u"nan"_s, Qt::CaseInsensitive) || line.contains(u"inf"_s, Qt::CaseInsensitive)) << line.toStdString();
+}

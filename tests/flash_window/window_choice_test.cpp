@@ -2,6 +2,7 @@
 // night result file, the rule that the page belongs to the night shown.
 #include "FlashWindowFixture.h"
 #include "frame/forms/Form_Wait.h"
+#include "pages/forms/Form_HTML_color.h"
 
 #include <QAction>
 #include <QDir>
@@ -209,6 +210,7 @@ TEST_F(FlashWindowTest, EveryChoiceIsRememberedTheNextTime)
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(setting(Form_sokuho::SectionKeys[i]), chosen[i] ? u"1"_s : u"0"_s) << i;
     EXPECT_EQ(setting(u"br_open"_s), u"1"_s);
+    EXPECT_FALSE(SettingsStore::GetSetting(u"form"_s, u"sokuho_left"_s, QString()).isEmpty());
     Form_sokuho& again = open();
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(again.Chk_op[i]->isChecked(), chosen[i]) << i;
@@ -233,4 +235,23 @@ TEST_F(EmptyFlashWindow, SaysNothingIsStoredYetAndKeepsWritingDisabled)
     EXPECT_FALSE(w.Cmd_OK->isEnabled());
     EXPECT_FALSE(w.menu_OK->isEnabled());
     EXPECT_TRUE(w.Txt_file->text().isEmpty());
+}
+
+TEST_F(FlashWindowTest, TheColourButtonAndMenuShowThePageColourWindow)
+{
+    Form_sokuho& w = open();
+    for (bool byMenu : {false, true}) {
+        if (byMenu)
+            w.menu_color->trigger();
+        else
+            w.Cmd_color->click();
+        ASSERT_TRUE(Form_HTML_color::isLoaded());
+        EXPECT_TRUE(Form_HTML_color::instance().Visible());
+        // Closing it returns to the flash report, which shows the newest night again.
+        w.cmd_mov[0]->click();
+        Form_HTML_color::instance().Cmd_End_Click(0);
+        QApplication::processEvents();
+        EXPECT_FALSE(Form_HTML_color::isLoaded());
+        EXPECT_EQ(shown(w), (QStringList{u"2"_s, u"1"_s, u"3"_s}));
+    }
 }

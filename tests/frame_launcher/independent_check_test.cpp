@@ -184,13 +184,14 @@ TEST_F(IndependentCheck, ConfiguredBrowserGetsTheHelpPageAndTheHomePage)
 }
 
 // A browser setting that names a program which is not there: choosing the
-// help or the home page does nothing visible, and says nothing.
+// help or the home page starts nothing, and says once how to name a browser.
 TEST_F(IndependentCheck, BrowserThatDoesNotExistDoesNothingVisible)
 {
     start();
     Form_Start& w = launcher();
     SettingsStore::SaveSetting(QStringLiteral("Setting"), QStringLiteral("brw"),
                                folder.file(QStringLiteral("no such browser.exe")));
+    UiScript::AnswerMsgBox(Ui::Answer::Ok);
     w.menu_help->trigger();
     w.menu_hp->trigger();
     ASSERT_EQ(UiScript::StartedPrograms().size(), 2u);
@@ -198,7 +199,8 @@ TEST_F(IndependentCheck, BrowserThatDoesNotExistDoesNothingVisible)
         EXPECT_FALSE(s.programFound);
         EXPECT_FALSE(s.viaDesktop);
     }
-    EXPECT_TRUE(UiScript::ShownBoxes().empty());
+    ASSERT_EQ(UiScript::ShownBoxes().size(), 1u);
+    EXPECT_EQ(UiScript::LastShown().text, Ui::NoBrowserMessage());
 }
 
 // Going back from the night set-up shows the launcher with its buttons still

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace PagesMore {
 
@@ -64,7 +66,10 @@ inline QByteArray FileBytes(const QString& path)
 // differing line is named.
 // A page written at the time of the run: its date line (the second) is
 // compared with the golden page's own.
-inline void ExpectGolden(const QString& pagePath, const QString& golden, bool anyDate = false)
+// `fill` puts texts made elsewhere in the program (the individual records'
+// sentences) in the place of their marks ("{sentence1}") in the golden page.
+inline void ExpectGolden(const QString& pagePath, const QString& golden, bool anyDate = false,
+                         const std::vector<std::pair<QString, QString>>& fill = {})
 {
     QByteArray bytes = FileBytes(pagePath);
     if (anyDate) {
@@ -73,7 +78,9 @@ inline void ExpectGolden(const QString& pagePath, const QString& golden, bool an
             lines[1] = GoldenText(golden).split(QStringLiteral("\r\n")).value(1);
         bytes = Cp932::encode(lines.join(QStringLiteral("\r\n")));
     }
-    const QString expected = GoldenText(golden);
+    QString expected = GoldenText(golden);
+    for (const auto& [mark, text] : fill)
+        expected.replace(mark, text);
     ASSERT_FALSE(expected.isEmpty()) << golden.toStdString();
     if (bytes == Cp932::encode(expected))
         return;

@@ -27,8 +27,8 @@ protected:
     static QStringList cardLines(const ScoreCardPage::Card& card, Caller caller = Caller::ScoreBook)
     {
         QStringList lines;
-        ScoreCardPage::FrameMarks marks;
-        ScoreCardPage::WriteCard(caller, card, PageColourDigits::Current(), marks,
+        ScoreCardPage::CardPieces pieces(PageColourDigits::Current());
+        ScoreCardPage::WriteCard(caller, card, pieces,
                                  [&](const QString& l) { lines << l; });
         return lines;
     }

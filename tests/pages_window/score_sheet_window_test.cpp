@@ -199,10 +199,14 @@ TEST_F(ScoreSheetWindow, ABrowserSettingNamingNoProgramIsIgnored)
     select("0", "", 2, "2", "2023/05/06", "1", "2");
     ASSERT_TRUE(WindowOpeners::OpenScoreSheetPage());
     w().page.Chk_open->setChecked(true);
+    // Neither the setting nor the desktop can show the page: the user is told
+    // how to name a browser, and the page is written all the same.
+    UiScript::AnswerMsgBox(Ui::Answer::Ok);
     w().page.Cmd_OK->click();
     QApplication::processEvents();
     EXPECT_FALSE(Form_HTML::isLoaded());
-    EXPECT_TRUE(UiScript::ShownBoxes().empty());
+    ASSERT_EQ(UiScript::ShownBoxes().size(), 1u);
+    EXPECT_TRUE(UiScript::LastShown().text.contains(u"ブラウザを起動できませんでした"));
     ASSERT_EQ(UiScript::StartedPrograms().size(), 1u);
     EXPECT_FALSE(UiScript::StartedPrograms().front().programFound);
     EXPECT_FALSE(UiScript::StartedPrograms().front().viaDesktop);

@@ -43,7 +43,8 @@ QString observe(dao::Recordset& rs)
 
 class Script {
 public:
-    Script(const Source& source, unsigned seed) : source_(source), random_(seed) {}
+    // `fromEnd`: the moves and jumps go mostly to the last rows of the set.
+    Script(const Source& source, unsigned seed, bool fromEnd = false) : source_(source), random_(seed), fromEnd_(fromEnd) {}
 
     // The next step, as a function applied to one set; it returns what the step itself gave.
     std::function<QString(dao::Recordset&, QString& mark)> next(QString* what)
@@ -61,7 +62,11 @@ public:
         }
         if (!source_.writes && (op == 14 || op == 15))
             op = 16;
-        const int n = pick(op == 6 && pick(8) == 0 ? 10100 : 3000);
+        if (fromEnd_ && op == 4 && pick(2) == 0)
+            op = 5; // MoveLast rather than MoveFirst
+        int n = pick(op == 6 && pick(8) == 0 ? 10100 : 3000);
+        if (fromEnd_ && op == 6)
+            n = 10050 - pick(3000);
         const int step = pick(101) - 50;
         const QString criterion = QString::fromUtf8(Criteria[pick(int(std::size(Criteria)))]);
         switch (op) {
@@ -137,6 +142,7 @@ private:
 
     const Source& source_;
     std::mt19937 random_;
+    bool fromEnd_ = false;
 };
 
 }
@@ -188,4 +194,75 @@ TEST_F(LongHistory, AScriptOnASetReadPartByPartSeesWhatItSeesOnASetReadWhole)
     // What each set wrote is what its file now holds.
     for (const Source& source : sources)
         EXPECT_EQ(idsFrom(*partDb->OpenRecordset(source.text)), idsFrom(*wholeDb->OpenRecordset(source.text))) << source.name;
+}
+
+// The same from the end of the set: MoveLast and jumps near the end read the
+// last rows from the end, and every step after, writes included, must see
+// what the set read whole sees. The sources include a narrowed and re-sorted
+// listing and a table sorted on a column with Nulls, whose reverse orders
+// the rows read from the end come in.
+TEST_F(LongHistory, AScriptWorkingFromTheEndSeesWhatItSeesOnASetReadWhole)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral("skorvik.mdb"), QStringLiteral("whole.mdb")));
+    struct FromEnd {
+        Source source;
+        const char* filter;
+        const char* sort;
+    };
+    const FromEnd sources[] = {
+        {{"games", QStringLiteral("データ項目"), RecordsetType::Dynaset, true, true}, nullptr, nullptr},
+        {{"listing", scoreBookListing(), RecordsetType::Dynaset, true, false}, nullptr, nullptr},
+        {{"listing narrowed and sorted", scoreBookListing(), RecordsetType::Dynaset, true, false}, "シーズンID >= 2",
+         "S10 DESC, 選手ID"},
+        {{"games sorted on a column with Nulls", QStringLiteral("データ項目"), RecordsetType::Dynaset, true, true},
+         nullptr, "SP DESC"},
+        {{"games snapshot", QStringLiteral("データ項目"), RecordsetType::Snapshot, false, false}, nullptr, nullptr},
+    };
+    unsigned seed = 20270103;
+    auto partDb = dao::Database::Open(QStringLiteral("skorvik.mdb"));
+    auto wholeDb = dao::Database::Open(QStringLiteral("whole.mdb"));
+    const auto openOn = [](dao::Database& db, const FromEnd& s) {
+        auto rs = db.OpenRecordset(s.source.text, s.source.type);
+        if (!s.filter && !s.sort)
+            return rs;
+        if (s.filter)
+            rs->SetFilter(QString::fromUtf8(s.filter));
+        if (s.sort)
+            rs->SetSort(QString::fromUtf8(s.sort));
+        return rs->OpenRecordset();
+    };
+    for (const FromEnd& s : sources)
+        for (int run = 0; run < 12; ++run) {
+            auto part = openOn(*partDb, s);
+            auto whole = openOn(*wholeDb, s);
+            // Read in order to its end, row by row.
+            while (!whole->AtEOF())
+                whole->MoveNext();
+            whole->MoveFirst();
+            Script script(s.source, seed++, true);
+            QString partMark, wholeMark;
+            for (int step = 0; step < 40; ++step) {
+                QString what;
+                const auto op = script.next(&what);
+                QString partGave, wholeGave;
+                try {
+                    partGave = op(*part, partMark);
+                } catch (const DbError&) {
+                    partGave = QStringLiteral("failed");
+                }
+                try {
+                    wholeGave = op(*whole, wholeMark);
+                } catch (const DbError&) {
+                    wholeGave = QStringLiteral("failed");
+                }
+                const std::string where = std::string(s.source.name) + " run " + std::to_string(run) + " step "
+                                          + std::to_string(step) + ": " + what.toStdString();
+                ASSERT_EQ(partGave, wholeGave) << where;
+                ASSERT_EQ(observe(*part), observe(*whole)) << where;
+            }
+            ASSERT_EQ(part->RecordCount(), whole->RecordCount()) << s.source.name << " run " << run;
+            part->MoveFirst();
+            whole->MoveFirst();
+            ASSERT_EQ(idsFrom(*part), idsFrom(*whole)) << s.source.name << " run " << run;
+        }
 }

@@ -288,6 +288,12 @@ TEST_F(EditorWindow, DeleteAsksRemovesTheShownGameAndLowersTheLaunchersCount)
     EXPECT_EQ(UiScript::LastShown().text, u"不正なデータorデータがありません"_s);
     EXPECT_EQ(count(u"データ項目"_s), 4);
     EXPECT_EQ(launcher.Lbl_all_data->text(), u"4"_s);
+    // From past the end only back: the previous move shows the last row.
+    w.MoveList(2);
+    EXPECT_EQ(w.CurrentGame(), -1);
+    w.MoveList(1);
+    EXPECT_EQ(w.CurrentGame(), 2);
+    EXPECT_EQ(w.Txt_Sensyumei->text(), u"山田"_s);
 }
 
 TEST_F(EditorWindow, AListThatFindsNothingLeavesNoRowToDelete)

@@ -197,3 +197,27 @@ TEST(ScoreEditorRules, StatisticsBoxesArePulledIntoTheirRanges)
     EXPECT_FALSE(ScoreEditor::ScoreBeeps(u"300"_s));
     EXPECT_FALSE(ScoreEditor::ScoreBeeps(u"0"_s));
 }
+
+TEST_F(EditorTest, ValuesReadEmptyMayStayEmptyWhileOthersAreCorrected)
+{
+    auto database = db();
+    database->Execute(u"UPDATE マーク SET S1 = NULL, S2 = NULL WHERE ID = 4"_s);
+    database->Execute(u"UPDATE データ項目 SET HCP = NULL WHERE ID = 4"_s);
+    const auto games = ScoreEditor::Load(*database, 1, 0);
+    const Edit stored = ScoreEditor::EditOf(games[3]);
+    ASSERT_EQ(games[3].id(), 4);
+    EXPECT_EQ(stored.running[0], QString());
+
+    Edit e = stored;
+    e.score = u"185"_s;
+    EXPECT_FALSE(ScoreEditor::Write(*database, 4, e, &stored).has_value());
+    EXPECT_EQ(value(u"データ項目"_s, 4, u"競技点"_s), u"185"_s);
+    EXPECT_EQ(value(u"マーク"_s, 4, u"S1"_s), u"<null>"_s);
+    EXPECT_EQ(value(u"データ項目"_s, 4, u"HCP"_s), u"<null>"_s);
+
+    // A value that was there may not be emptied.
+    e.running[2] = QString();
+    const auto refusal = ScoreEditor::Write(*database, 4, e, &stored);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->box, u"Txt_score(3)"_s);
+}

@@ -13,6 +13,7 @@
 #include "records/forms/Form_Seiseki.h"
 #include "records/forms/Form_ana_kojin.h"
 #include "records/forms/Form_chart.h"
+#include "records/forms/Form_edit.h"
 #include "shared/SharedState.h"
 
 #include "../records_standings/StandingsFixture.h"
@@ -371,4 +372,30 @@ TEST_F(RadarWindow, SmallRowGetsLinesButNoHatchAndANullRowNothing)
     c.Cmd_OK_Click();
     EXPECT_EQ(c.ChartColor(), 1);
     EXPECT_EQ(colourAt(c.Pic[0], 0, c.HalfHeight() - 1), Black);
+}
+
+TEST_F(GraphWindows, EachWindowRestoresAndSavesItsPosition)
+{
+    struct Case {
+        const char* prefix;
+        std::function<ChildWindow&()> open;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"ana_kojin", [] () -> ChildWindow& { return Form_ana_kojin::instance(); }, [] { Form_ana_kojin::unload(); }},
+        {"chart", [] () -> ChildWindow& { return Form_chart::instance(); }, [] { WindowOpeners::UnloadRadarChart(); }},
+        {"edit", [] () -> ChildWindow& { return Form_edit::instance(); }, [] { WindowOpeners::CloseScoreEditor(); }},
+    };
+    for (const Case& c : cases) {
+        const QString prefix = QString::fromLatin1(c.prefix);
+        SettingsStore::SaveSetting(u"form"_s, prefix + u"_Left"_s, u"640"_s);
+        SettingsStore::SaveSetting(u"form"_s, prefix + u"_Top"_s, u"10"_s);
+        ChildWindow& w = c.open();
+        EXPECT_EQ(w.Left(), 640) << c.prefix;
+        EXPECT_EQ(w.Top(), 25) << c.prefix << ": never above 25";
+        w.Move(900, 450);
+        c.close();
+        EXPECT_EQ(SettingsStore::GetSetting(u"Form"_s, prefix + u"_left"_s, QString()), u"900"_s) << c.prefix;
+        EXPECT_EQ(SettingsStore::GetSetting(u"Form"_s, prefix + u"_top"_s, QString()), u"450"_s) << c.prefix;
+    }
 }

@@ -232,6 +232,15 @@ TEST(TrendGraphDraw, EachStatisticDrawsItsValueAtItsPoint)
         EXPECT_EQ(lines[1].y1, 10);
         EXPECT_EQ(lines[0].width, 2);
         expectInside(d);
+
+        // Of everybody the same values come from everybody's table, the counts on a coarser grid.
+        if (c.stat != 2) {
+            const Drawing all = TrendGraph::Draw(c.stat, true, SeasonTable(), p, 3, W, H);
+            EXPECT_NEAR(all.values[1], c.season1, 1e-9) << c.stat;
+            EXPECT_NEAR(all.values[3], c.season3, 1e-9) << c.stat;
+            EXPECT_EQ(all.yScale, d.yScale) << c.stat;
+            EXPECT_EQ(all.gridStep, TrendGraph::DrawnGridStep(TrendGraph::GridStep(c.stat, true), all.yScale)) << c.stat;
+        }
     }
     // Points of one player: rule A, Int(3100 / 33) = 93.
     EXPECT_DOUBLE_EQ(TrendGraph::Draw(1, false, p, all, 3, W, H).yScale, 93);

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QMdiSubWindow>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -115,6 +116,8 @@ void Form_Player::buildControls()
             Ui::MsgBox(*refusal);
         }
     });
+    // Enter on a player's row places him as the ▶ button does.
+    DBG_Sensyu->installEventFilter(this);
 
     auto* add = new TriangleButton(this, true);
     add->setObjectName(QStringLiteral("Pct_ADD"));
@@ -252,7 +255,18 @@ void Form_Player::ShowImportedLanes(bool playersRegistered)
         const Lineup::Cell cell = Lineup::CellOf(s);
         Grd_LN->SetTextMatrix(cell.row, cell.col, name);
     }
-    setCurrent({1, 1}, false);
+    // The first slot that holds a player is current and in sight, and score
+    // entry shows it: a night brought back into an empty lineup sits in lane 7
+    // or below.
+    Lineup::Cell first{1, 1};
+    for (int s = 0; s <= LastSlot && size_t(s) < SlotPlayerID.size(); ++s)
+        if (SlotPlayerID[s] != -1) {
+            first = Lineup::CellOf(s);
+            break;
+        }
+    setCurrent(first, false);
+    ShowCurrentCell();
+    CurSlot = int16_t(std::max(0, Lineup::SlotOf(first)));
     if (playersRegistered) {
         try {
             Data_Sensyu->Requery();
@@ -260,6 +274,12 @@ void Form_Player::ShowImportedLanes(bool playersRegistered)
             DataControl::ReportDatabaseFailure(e);
         }
     }
+}
+
+void Form_Player::ShowCurrentCell()
+{
+    const Lineup::Cell cell = current();
+    Grd_LN->scrollTo(Grd_LN->model()->index(cell.row, cell.col));
 }
 
 Lineup::Cell Form_Player::current() const
@@ -418,6 +438,15 @@ void Form_Player::Form_Deactivate()
 
 bool Form_Player::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == DBG_Sensyu && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier
+            && !DBG_Sensyu->Editing()) {
+            Pct_ADD_Click();
+            return true;
+        }
+    }
     if (watched == SubWindow() && event->type() == QEvent::Close) {
         // The lineup holds the night's slots: closed by its title bar it asks
         // as "メニューに戻る" does, and either abandons the night to the

@@ -61,6 +61,8 @@ public:
     // slot's player, lane 1 position 1 current; the player list read again
     // when players were registered.
     void ShowImportedLanes(bool playersRegistered);
+    // Scrolls the lineup grid so that its current cell is in sight (once shown).
+    void ShowCurrentCell();
 
     // Event procedures.
     void Pct_ADD_Click();

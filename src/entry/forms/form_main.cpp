@@ -187,9 +187,11 @@ void form_main::buildControls()
         Pct_flame[f] = new FrameDiagram(model_, f, this);
         const double left = f <= 8 ? SheetLeft + 900 * f + 175 : SheetLeft + 8100 + 585 * (f - 9);
         Twips::Place(Pct_flame[f], left, DiagramTop, FrameDiagram::Size, FrameDiagram::Size);
-        Pct_flame[f]->setToolTip(f <= 9 ? QStringLiteral("第%1フレーム").arg(f + 1)
-                                        : QStringLiteral("延長フレーム%1").arg(f == 10 ? QStringLiteral("１")
-                                                                                    : QStringLiteral("２")));
+        // Frames 1 to 9 in full-width figures, as the sheet names them; frame 10 in two plain ones.
+        static const char16_t* const names[12] = {u"第１フレーム", u"第２フレーム", u"第３フレーム", u"第４フレーム",
+                                                  u"第５フレーム", u"第６フレーム", u"第７フレーム", u"第８フレーム",
+                                                  u"第９フレーム", u"第10フレーム", u"延長フレーム１", u"延長フレーム２"};
+        Pct_flame[f]->setToolTip(QString::fromUtf16(names[f]));
     }
 
     // Commands: three columns on the left, the mode switch on the right.

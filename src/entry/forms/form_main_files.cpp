@@ -62,8 +62,14 @@ void form_main::writeBackup()
         return;
     if (!backupChecked_) {
         backupChecked_ = true;
-        if (!backupTakenIn_ && FileOps::exists(backupPath()))
-            backupOwned_ = NightFiles::SetAside(backupPath()).has_value();
+        if (!backupTakenIn_ && FileOps::exists(backupPath())) {
+            const std::optional<QString> kept = NightFiles::SetAside(backupPath());
+            backupOwned_ = kept.has_value();
+            // The night not taken in stays on the disk; the user hears where.
+            if (kept)
+                Ui::MsgBox(QStringLiteral("読み込まなかった同じ日付のデータは、\r%1 として残してあります。")
+                               .arg(QFileInfo(*kept).fileName()));
+        }
     }
     const QString name = NightFiles::BackupName(SiaiYear, SiaiMonth, SiaiDay);
     const bool written = backupOwned_ && NightFiles::WriteNight(backupPath());
@@ -130,8 +136,10 @@ void form_main::importNight()
         Form_Wait::instance().Hide();
     }
     Show();
-    if (lineup)
+    if (lineup) {
         lineup->Show();
+        lineup->ShowCurrentCell(); // the first lane that holds a player, in sight
+    }
 }
 
 bool form_main::importFile(const QString& path)

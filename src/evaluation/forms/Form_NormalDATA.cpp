@@ -26,6 +26,10 @@ Form_NormalDATA::Form_NormalDATA()
     : ChildForm({.name = QStringLiteral("Form_NormalDATA"),
                  .caption = QStringLiteral("一般的な表彰データ"),
                  .positionPrefix = QStringLiteral("nml"),
+                 // First opened to the right of the evaluation window (narrow,
+                 // as a calculation leaves it), so that neither hides the other's buttons.
+                 .defaultLeft = 6060,
+                 .defaultTop = 25,
                  .clientWidth = 8700,
                  .clientHeight = 4680})
 {
@@ -113,8 +117,12 @@ void Form_NormalDATA::Fill(const NightResults& results)
     results_ = results;
     const auto winners = AwardWinners(results_);
     for (int k = 0; k < 6; ++k) {
+        // A text longer than its box shows its beginning (an average with all
+        // its digits), not its end where typing would continue.
         Txt_NAME[k]->setText(winners[k].Name);
+        Txt_NAME[k]->setCursorPosition(0);
         Txt_Ten[k]->setText(winners[k].Value);
+        Txt_Ten[k]->setCursorPosition(0);
     }
     Txt_B10[0]->clear();
     Txt_B10[1]->clear();

@@ -9,6 +9,9 @@ Form_QZB::Form_QZB()
     : ChildForm({.name = QStringLiteral("Form_QZB"),
                  .caption = QStringLiteral("ポイントのデータ"),
                  .positionPrefix = QStringLiteral("qzb"),
+                 // First opened below the evaluation window, beside the awards.
+                 .defaultLeft = 25,
+                 .defaultTop = 6400,
                  .clientWidth = 3900,
                  .clientHeight = 4560})
 {

@@ -6,6 +6,7 @@
 #include "frame/forms/Form_Wait.h"
 #include "pages/NightResultFile.h"
 #include "pages/PageSkeleton.h"
+#include "pages/forms/Form_HTML_color.h"
 #include "platform/ProgramFolder.h"
 #include "platform/db/Database.h"
 #include "platform/settings/SettingsStore.h"
@@ -321,6 +322,7 @@ void Form_sokuho::cmd_filename_Click()
 
 void Form_sokuho::Cmd_color_Click()
 {
+    Form_HTML_color::instance().Show();
 }
 
 void Form_sokuho::Cmd_OK_Click()

@@ -71,7 +71,7 @@ void Form_Aisatsu::cmd_version_Click()
 void Form_Aisatsu::Label1_Click(int Index)
 {
     if (Index == 4 || Index == 5)
-        Ui::OpenInBrowser(HomePageAddress); // a browser that cannot start is ignored
+        Ui::OpenInBrowser(HomePageAddress); // a browser that cannot start is said once
 }
 
 bool Form_Aisatsu::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,7 @@
 #include "frame/forms/Form_Settei.h"
 
+#include <QFileInfo>
+
 #include "frame/DatabaseMaintenance.h"
 #include "frame/PlayerListExport.h"
 #include "entry/forms/ClickLabel.h"
@@ -410,7 +412,10 @@ void Form_Settei::Txt_Spl_LostFocus(int Index)
 void Form_Settei::lbl_pin_Click(int Index)
 {
     if (Index >= 0 && Index < 3) {
-        Cd.InitDir = ProgramFolder::path();
+        // The folder of the picture in use: the delivered ones stand beside the program.
+        const QString current = lbl_pin[Index]->text().trimmed();
+        Cd.InitDir = current.isEmpty() ? ProgramFolder::path()
+                                       : QFileInfo(ProgramFolder::ownFile(current)).absolutePath();
         Cd.FileName = lbl_pin[Index]->text();
         Cd.Filter = QStringLiteral("jpgファイル (*.jpg)|*.jpg|ビットマップファイル (*.bmp)|*.bmp");
         Cd.DialogTitle.clear();

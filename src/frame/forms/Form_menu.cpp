@@ -1,6 +1,8 @@
 #include "frame/forms/Form_menu.h"
 
 #include "entry/nightfiles/NightFile.h"
+#include "frame/FramePlacement.h"
+
 #include "frame/StartupDatabase.h"
 #include "frame/forms/Form_Start.h"
 #include "platform/ProgramFolder.h"
@@ -12,6 +14,7 @@
 #include "shared/SharedState.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 
 const QString Form_menu::Caption =
     QStringLiteral("  スコルビク[Skorvik32] - The Scorer & Database for BOWLING Games");
@@ -65,7 +68,8 @@ void Form_menu::MDIForm_Load()
     if (alone)
         NightFiles::RemoveWriteLeftovers(ProgramFolder::path());
 
-    switch (StartupDatabaseCheck()) {
+    // The whole file is checked after a run that did not end normally (and weekly).
+    switch (StartupDatabaseCheck(StartupCheckDepth(running_.PreviousRunEndedNormally()))) {
     case dao::FileState::Usable:
         break;
     case dao::FileState::NoDatabase:
@@ -153,6 +157,8 @@ void Form_menu::MDIForm_QueryUnload(int& Cancel)
     SettingsStore::SaveSetting(setting, QStringLiteral("srs_min"), QString::number(SrsMin));
     SettingsStore::SaveSetting(setting, QStringLiteral("siai_max"), QString::number(SiaiMax));
     SettingsStore::SaveSetting(setting, QStringLiteral("siai_min"), QString::number(SiaiMin));
+    // The next start knows that this run ended normally.
+    running_.MarkEndedNormally();
     // At once: no child window runs its unload procedures, an open night stays in its backup file.
     ProgramEnd::End();
 }
@@ -189,7 +195,37 @@ bool Form_menu::event(QEvent* event)
     if ((fitFrameWidth_ || fitFrameHeight_)
         && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize))
         FitFrameToScreenShare();
+    // The window manager's frame is known some time after the window is shown
+    // (at the latest when the window is first activated or painted).
+    if (!frameOnScreen_
+        && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate
+            || type == QEvent::Paint || type == QEvent::ActivationChange))
+        KeepFrameOnScreen();
     return handled;
+}
+
+// Once in a run, when the window manager has put its frame around the window:
+// a title bar above the screen (the client area stored at 25, 25 twips) is
+// brought onto it. Later moves are the user's.
+void Form_menu::KeepFrameOnScreen()
+{
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    if (frame == client || !isVisible())
+        return; // no frame yet (or none at all)
+    frameOnScreen_ = true;
+    const QScreen* shown = screen();
+    if (!shown)
+        return;
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    const QPoint place = FramePlacement::ClientTopLeftOnScreen(client, margins, shown->availableGeometry());
+    if (place == client.topLeft())
+        return;
+    // The stored edges follow the window: the next start shows it here.
+    move(frame.topLeft() + (place - client.topLeft()));
+    left_.set(float(Twips::FromPixelsX(place.x())), place.x());
+    top_.set(float(Twips::FromPixelsY(place.y())), place.y());
 }
 
 // The 90 % of the first start is the whole window's share of the screen: the

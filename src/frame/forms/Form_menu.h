@@ -49,4 +49,6 @@ private:
     // The frame's width and height in pixels that the 90 % rule asks for,
     // until the frame is known (0: nothing pending).
     int fitFrameWidth_ = 0, fitFrameHeight_ = 0;
+    bool frameOnScreen_ = false; // the first placement was checked once the frame was known
+    void KeepFrameOnScreen();
 };

@@ -6,10 +6,12 @@
 #include "platform/gui/data/DataGrid.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/text/Numbers.h"
+#include "records/forms/Form_Kojin.h"
 #include "records/forms/Form_Score.h"
 #include "shared/SharedState.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +37,35 @@ ScoreCardPage::CardSource scoreBookCards(bool allRows)
         const int row = book->data_score->CurrentRow();
         card(ScoreCardPage::ScoreBookCards::fromGridTexts(
             [book, row](int column) { return book->DBG_Score->CellText(row, column); }));
+        return 1;
+    };
+}
+
+// The cards of the individual records: the game it shows, as its boxes and
+// sentence show it, or every game of its list read from the list's data
+// with the sentence each would get (its current row, boxes and pin
+// diagrams are not moved, so nothing needs putting back, also after a failure).
+ScoreCardPage::CardSource playerRecordsCards(bool allRows)
+{
+    return [allRows](const std::function<void(const ScoreCardPage::Card&)>& card) -> int {
+        Form_Kojin* records = Form_Kojin::loadedInstance();
+        if (!records || !records->data_score->IsOpen() || !records->data_score->HasCurrent())
+            return 0;
+        if (allRows)
+            return ScoreCardPage::PlayerRecordsListCards(records->data_score->Recordset(), records->ListKind,
+                                                         AllPlayersList != 0)(card);
+        ScoreCardPage::Card c;
+        c.name = records->Txt_Sensyu[1]->text();
+        c.date = records->Txt_Siai[0]->text();
+        c.game = records->Txt_Siai[3]->text();
+        c.sentence = records->Lbl_What->text();
+        for (int b = 0; b < 21; ++b)
+            c.boxes[size_t(b)] = records->Txt_MARK[size_t(b)]->text();
+        for (int k = 1; k <= 10; ++k)
+            c.running[size_t(k - 1)] = records->Txt_score[size_t(k)]->text();
+        c.handicap = records->Txt_score[11]->text();
+        c.total = records->Txt_score[0]->text();
+        card(c);
         return 1;
     };
 }
@@ -109,9 +140,8 @@ void Form_HTML_ALL::Cmd_OK_Click()
     request.now = QDateTime::currentDateTime();
     request.path = path;
     const bool allRows = Opt_ALL[0]->isChecked();
-    const ScoreCardPage::CardSource cards = *caller == ScoreCardPage::Caller::ScoreBook
-                                                ? scoreBookCards(allRows)
-                                                : ScoreCardPage::CardSource([](const auto&) { return 0; });
+    const ScoreCardPage::CardSource cards = *caller == ScoreCardPage::Caller::ScoreBook ? scoreBookCards(allRows)
+                                                                                         : playerRecordsCards(allRows);
     const Pages::Outcome outcome = ScoreCardPage::WritePage(request, cards);
     // This writer hides the busy window rather than unloading it.
     Form_Wait::instance().Hide();

@@ -12,8 +12,15 @@ enum class FileState {
     NoDatabase,    // missing, empty, not a database, or cannot be opened
     MarkerMissing, // a database without the marker table: an older layout
     Busy,          // another program holds it locked
-    Damaged,       // the engine's quick check finds damaged pages or indexes
+    Damaged,       // the check finds damaged pages, tables or indexes
 };
+
+// How far the check reads. Light reads a few pages whatever the file's size:
+// the header (its page size, its count of pages against the file's length,
+// its free-page list), the schema, and the first and the last row of every
+// table. Full is the engine's integrity check of the whole file: every page,
+// and every index against its table's rows.
+enum class CheckDepth { Light, Full };
 
 struct FileCheck {
     FileState state = FileState::NoDatabase;
@@ -22,8 +29,9 @@ struct FileCheck {
 
 // Opens `name` (relative to the current directory or a full path, matched
 // without case), looks for the table `markerTable` (matched as every name
-// is) and runs the engine's quick check of the whole file. Waits at most
-// `busyWaitMs` for another program's lock before it answers Busy.
-FileCheck CheckDatabaseFile(const QString& name, const QString& markerTable, int busyWaitMs = 5000);
+// is) and checks the file to the depth asked for. Waits at most `busyWaitMs`
+// for another program's lock before it answers Busy.
+FileCheck CheckDatabaseFile(const QString& name, const QString& markerTable, int busyWaitMs = 5000,
+                            CheckDepth depth = CheckDepth::Full);
 
 }

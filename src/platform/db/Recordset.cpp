@@ -5,6 +5,7 @@
 #include "platform/db/FieldValue.h"
 #include "platform/db/NameFolding.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/db/SqlExtensions.h"
 #include "platform/db/SqlStatement.h"
 #include "platform/db/SqlTokens.h"
 
@@ -13,7 +14,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
+#include <thread>
 
 namespace dao {
 
@@ -102,6 +105,62 @@ QString reversedOrder(const QString& order)
     return terms.join(QLatin1String(", "));
 }
 
+// Where each top-level word of an SQLite text starts (outside brackets,
+// quotes and literals), with the word in capitals.
+QVector<std::pair<qsizetype, QString>> topLevelWords(const QString& sql)
+{
+    QVector<std::pair<qsizetype, QString>> words;
+    int depth = 0;
+    QChar quote;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('`'))
+            quote = c;
+        else if (c == QLatin1Char('['))
+            quote = QLatin1Char(']');
+        else if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        else if (depth == 0 && c.isLetter() && (i == 0 || !(sql[i - 1].isLetterOrNumber() || sql[i - 1] == QLatin1Char('_')))) {
+            qsizetype end = i;
+            while (end < sql.size() && (sql[end].isLetterOrNumber() || sql[end] == QLatin1Char('_')))
+                ++end;
+            words.push_back({i, sql.mid(i, end - i).toUpper()});
+            i = end - 1;
+        }
+    }
+    return words;
+}
+
+// The rows of a select of base rows, counted: its select list made one
+// constant, so that the engine leaves out the tables it only looks up (a
+// left join on a key gives one row either way) and reads no column. Empty
+// when the select is of another kind (DISTINCT, grouped).
+QString countOfBaseRows(const QString& select)
+{
+    const auto words = topLevelWords(select);
+    if (words.size() < 2 || words[0].second != QLatin1String("SELECT") || words[1].second == QLatin1String("DISTINCT"))
+        return QString();
+    qsizetype from = -1;
+    for (const auto& [at, word] : words) {
+        if (word == QLatin1String("FROM") && from < 0)
+            from = at;
+        if (word == QLatin1String("GROUP") || word == QLatin1String("HAVING") || word == QLatin1String("LIMIT")
+            || word == QLatin1String("UNION") || word == QLatin1String("WINDOW"))
+            return QString();
+    }
+    if (from < 0)
+        return QString();
+    // The sub-select keeps its LIMIT so that it is not merged into the count.
+    return QStringLiteral("SELECT count(*) FROM (SELECT 1 %1 LIMIT -1)").arg(select.mid(from));
+}
+
 // A found row of a criterion said in SQL, read with its statement's columns.
 PackedRow onlyRow(SqlStatement& statement, bool* found)
 {
@@ -131,6 +190,91 @@ public:
 
 private:
     Recordset* owner_;
+};
+
+// The count of a set's rows worked out on a connection of its own on another
+// thread. Any write through the layer first stops it (the engine breaks off
+// the statement) and waits for the thread: a count never holds the file while
+// the program writes, and a count the write could change is not taken.
+class Recordset::Counting : public HeldCursor {
+public:
+    Counting(const QString& path, const QString& sql, const QVector<QVariant>& parameters)
+    {
+        const QByteArray file = path.toUtf8();
+        if (sqlite3_open_v2(file.constData(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            return;
+        }
+        try {
+            registerSqlExtensions(db_);
+        } catch (const DbError&) {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            return;
+        }
+        thread_ = std::thread([this, sql, parameters] { run(sql, parameters); });
+    }
+    ~Counting() override { stop(); }
+    void releaseCursor() override { stop(); }
+    // The count, waited for; -1 when it could not be had.
+    int result()
+    {
+        if (thread_.joinable())
+            thread_.join();
+        return result_;
+    }
+
+private:
+    void run(const QString& sql, const QVector<QVariant>& parameters)
+    {
+        // Broken off when a write is coming, also before the engine runs the statement.
+        sqlite3_progress_handler(
+            db_, 1000, [](void* stopping) { return static_cast<std::atomic<bool>*>(stopping)->load() ? 1 : 0; },
+            &stopping_);
+        sqlite3_stmt* stmt = nullptr;
+        const QByteArray text = sql.toUtf8();
+        if (!stopping_ && sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &stmt, nullptr) == SQLITE_OK) {
+            bool bound = true;
+            for (int i = 0; i < parameters.size() && bound; ++i)
+                bound = bindValue(stmt, i + 1, parameters[i]);
+            if (bound && sqlite3_step(stmt) == SQLITE_ROW)
+                result_ = sqlite3_column_int(stmt, 0);
+        }
+        sqlite3_finalize(stmt);
+    }
+    static bool bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
+    {
+        switch (storageClassOf(v)) {
+        case StorageClass::Null: return sqlite3_bind_null(stmt, index) == SQLITE_OK;
+        case StorageClass::Integer: return sqlite3_bind_int64(stmt, index, v.toLongLong()) == SQLITE_OK;
+        case StorageClass::Real: return sqlite3_bind_double(stmt, index, v.toDouble()) == SQLITE_OK;
+        case StorageClass::Text: {
+            const QByteArray utf8 = v.toString().toUtf8();
+            return sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+        }
+        default: return false; // dates and the rest: the set counts itself
+        }
+    }
+    void stop()
+    {
+        if (thread_.joinable()) {
+            stopping_ = true;
+            if (db_)
+                sqlite3_interrupt(db_);
+            thread_.join();
+            result_ = -1;
+        }
+        if (db_) {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+        }
+    }
+
+    sqlite3* db_ = nullptr;
+    std::thread thread_;
+    std::atomic<bool> stopping_{false};
+    int result_ = -1;
 };
 
 Recordset::Recordset(std::shared_ptr<Database> db, std::shared_ptr<const SourcePlan> plan, RecordsetType type,
@@ -677,6 +821,14 @@ bool Recordset::locate(int position, At* at, int* index) const
     return false;
 }
 
+bool Recordset::known(int index) const
+{
+    // Far beyond the rows read, while the count is the statement's: counted, not read.
+    if (index >= rows_.size() && !complete_ && tailStart_ < 0 && index - int(rows_.size()) >= FarRows && tailPossible())
+        return index < countedRows();
+    return locate(index, nullptr, nullptr);
+}
+
 bool Recordset::goTo(int position) const
 {
     At at = At::Start;
@@ -745,8 +897,12 @@ bool Recordset::orderedParts(QString* head, QString* order) const
 QString Recordset::countStatement() const
 {
     QString head;
-    if (orderedParts(&head, nullptr))
+    if (orderedParts(&head, nullptr)) {
+        if (!plan_->isTable)
+            if (const QString count = countOfBaseRows(head); !count.isEmpty())
+                return count;
         return QStringLiteral("SELECT count(*) FROM (%1)").arg(head);
+    }
     if (plan_->isView && !memoryFilters_)
         if (const TableInfo* view = catalog_->find(plan_->table); view && !view->unorderedSelect.isEmpty()) {
             QString sql = QStringLiteral("SELECT count(*) FROM (%1)").arg(view->unorderedSelect);
@@ -757,8 +913,30 @@ QString Recordset::countStatement() const
     return QStringLiteral("SELECT count(*) FROM (%1)").arg(sql_);
 }
 
+void Recordset::CountAhead()
+{
+    if (counting_ || counted_ >= 0 || complete_ || memoryFilters_ || !appended_.isEmpty() || reread_
+        || LayerWriteCount() != openedAtWrite_ || !sqlite3_get_autocommit(db_->handle()))
+        return;
+    const char* file = sqlite3_db_filename(db_->handle(), "main");
+    if (!file || !*file)
+        return;
+    for (const QVariant& p : std::as_const(parameters_))
+        if (storageClassOf(p) == StorageClass::Date || storageClassOf(p) == StorageClass::Blob)
+            return;
+    counting_ = std::make_unique<Counting>(QString::fromUtf8(file), countStatement(), parameters_);
+    countingAtWrite_ = LayerWriteCount();
+}
+
 int Recordset::countedRows() const
 {
+    // The count ahead, when no write came between.
+    if (counting_ && counted_ < 0) {
+        const int ahead = LayerWriteCount() == countingAtWrite_ ? counting_->result() : -1;
+        counting_.reset();
+        if (ahead >= 0)
+            counted_ = ahead;
+    }
     if (counted_ < 0) {
         SqlStatement count(db_->statements(), countStatement());
         for (qsizetype i = 0; i < parameters_.size(); ++i)
@@ -913,6 +1091,7 @@ void Recordset::Requery()
     complete_ = false;
     reread_ = false;
     counted_ = -1;
+    counting_.reset();
     tail_.clear();
     tailStart_ = -1;
     tailIndex_.clear();
@@ -1211,7 +1390,7 @@ void Recordset::MoveLast()
 {
     // A long list's last row is read from its end.
     if (!complete_ && (tailStart_ >= 0 || tailPossible())) {
-        const int last = RecordCount() - 1;
+        const int last = (tailStart_ >= 0 ? tailEnd() + int(appended_.size()) : countedRows()) - 1;
         if (last >= 0 && goTo(last)) {
             dropEdit();
             currentDeleted_ = false;

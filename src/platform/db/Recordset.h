@@ -111,6 +111,14 @@ public:
     // Whether the set counts its rows and reaches its last ones without
     // reading the rows before them (see Reading above).
     bool ReachesEndDirectly() const;
+    // Starts counting the rows, on a connection of its own beside this one,
+    // for a RecordCount, MoveLast or a far position to come: a list shown
+    // from its first screen is counted while its user reads it. A count not
+    // finished when it is needed is waited for; any write through the layer
+    // (of this set or another) stops it first, and the set counts anew.
+    // Does nothing when the set's count is known already or cannot be
+    // counted so (rows read in memory, a transaction open on this connection).
+    void CountAhead();
     // 0-based position of the current row, -1 without one.
     int AbsolutePosition() const;
     void SetAbsolutePosition(int position);
@@ -186,6 +194,7 @@ private:
     enum class At { Start, Bof, Read, Tail, Appended, Found, Eof };
     class Reader;
     class WriteWatch;
+    class Counting;
 
     Recordset(std::shared_ptr<Database> db, std::shared_ptr<const SourcePlan> plan, RecordsetType type,
               QStringList filters, QString sort);
@@ -198,7 +207,7 @@ private:
     bool readOne();                        // the statement's next row of the set, into rows_
     bool filtersMatch(const Row& row) const;
     void finishReading() const;
-    bool known(int index) const { return locate(index, nullptr, nullptr); }
+    bool known(int index) const;           // whether the set has a row at index, reading what it must
     // Where the row at a position is (reading as far as it takes); false when the set has none there.
     bool locate(int position, At* at, int* index) const;
     bool goTo(int position) const;         // makes the row at a position current; false when none
@@ -311,6 +320,8 @@ private:
     mutable QHash<QByteArray, int> tailIndex_;  // of tail_, built when needed
     mutable bool tailIndexValid_ = false;
     std::unique_ptr<WriteWatch> watch_;
+    mutable std::unique_ptr<Counting> counting_; // the count ahead, while it runs or until it is taken
+    quint64 countingAtWrite_ = 0;
     quint64 openedAtWrite_ = 0;                 // the write count when the set was opened or re-read
     bool ownAppends_ = false, ownEdits_ = false;
     // Appends to one table: the statement for each set of fields given, and the fields in its order.

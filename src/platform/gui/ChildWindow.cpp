@@ -225,16 +225,16 @@ void ChildWindow::RestorePosition()
 {
     if (design_.positionPrefix.isEmpty())
         return;
-    const QString fallback = NumberForms::plainSingle(design_.defaultPosition);
-    auto edge = [&](const char* suffix, float screenExtent) {
-        const QString text = SettingsStore::GetSetting(QStringLiteral("form"),
-                                                       design_.positionPrefix + QLatin1String(suffix), fallback);
+    auto edge = [&](const char* suffix, float first, float screenExtent) {
+        const float byDefault = first >= 0 ? first : design_.defaultPosition;
+        const QString text = SettingsStore::GetSetting(QStringLiteral("form"), design_.positionPrefix + QLatin1String(suffix),
+                                                       NumberForms::plainSingle(byDefault));
         // Text edited outside the program that is no number counts as the default;
         // an edge beyond the screen is brought back so that the window can be reached.
-        const float value = Numbers::textToSingle(text).value_or(design_.defaultPosition);
+        const float value = Numbers::textToSingle(text).value_or(byDefault);
         return SettingLimits::ChildEdge(value, NearestEdge, screenExtent);
     };
-    Move(edge("_Left", Ui::ScreenWidth()), edge("_Top", Ui::ScreenHeight()));
+    Move(edge("_Left", design_.defaultLeft, Ui::ScreenWidth()), edge("_Top", design_.defaultTop, Ui::ScreenHeight()));
 }
 
 void ChildWindow::SavePosition()

@@ -40,6 +40,10 @@ struct FormDesign {
     QString caption;            // the title bar's text
     QString positionPrefix;     // "siai"; empty: the window has no stored position
     float defaultPosition = 25; // twips, for both edges
+    // A first place of its own (twips), where windows that open together
+    // would otherwise cover one another; below 0: defaultPosition.
+    float defaultLeft = -1;
+    float defaultTop = -1;
     PositionSave savePosition = PositionSave::OnUnload;
     float clientWidth = 0;      // designed client area in twips; 0: from the controls
     float clientHeight = 0;

@@ -64,21 +64,58 @@ bool Ui::Shell(const QString& program, const QString& argument)
     return startDetached(local, argument);
 }
 
+namespace {
+
+// Said once a run: a user who has no browser is not told at every page.
+bool& browserNoticeGiven()
+{
+    static bool given = false;
+    return given;
+}
+
+void sayNoBrowser()
+{
+    if (browserNoticeGiven())
+        return;
+    browserNoticeGiven() = true;
+    Ui::MsgBox(Ui::NoBrowserMessage());
+}
+
+} // namespace
+
+QString Ui::NoBrowserMessage()
+{
+    return QStringLiteral("ページを表示するブラウザを起動できませんでした。\r"
+                          "「設定」の「ヘルプ表示用のブラウザの設定」で、ブラウザのプログラムを指定してください。");
+}
+
+void Ui::ResetBrowserNotice()
+{
+    browserNoticeGiven() = false;
+}
+
 void Ui::OpenInBrowser(const QString& page)
 {
     const QString browser = SettingsStore::GetSetting(QStringLiteral("setting"), QStringLiteral("brw"), DefaultBrowser);
     const QString local = localProgram(browser);
     // Only the default Windows browser, which this system never has, gives way to
-    // the desktop's handler; a browser the user named that is not there does nothing.
+    // the desktop's handler; when neither opens the page, the user is told how
+    // to name a browser.
     const bool viaDesktop = local.isEmpty() && browser.trimmed().compare(DefaultBrowser, Qt::CaseInsensitive) == 0;
     if (UiScript::Active()) {
         UiScript::detail::started({browser, page, CommandLine(browser, page), !local.isEmpty(), viaDesktop});
+        if (local.isEmpty() && !viaDesktop)
+            sayNoBrowser();
         return;
     }
-    if (startDetached(local, page) || !viaDesktop)
+    if (startDetached(local, page))
         return;
-    const QString target = localArgument(page);
-    QDesktopServices::openUrl(isWebAddress(target) ? QUrl(target) : QUrl::fromLocalFile(target));
+    if (viaDesktop) {
+        const QString target = localArgument(page);
+        if (QDesktopServices::openUrl(isWebAddress(target) ? QUrl(target) : QUrl::fromLocalFile(target)))
+            return;
+    }
+    sayNoBrowser();
 }
 
 void Ui::OpenHelpPage(const QString& page)

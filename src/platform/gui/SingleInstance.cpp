@@ -12,6 +12,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+namespace {
+const QByteArray EndedMark = QByteArrayLiteral("ended");
+}
+
 QString SingleInstance::DefaultLockPath()
 {
     return QFileInfo(SettingsStore::filePath()).absolutePath() + QStringLiteral("/Skorvik32.lock");
@@ -46,6 +50,10 @@ bool SingleInstance::TryAcquire()
     }
     fd_ = fd;
     state_ = Outcome::Acquired;
+    // What the run before left in the file: its end mark, or not.
+    char before[16] = {};
+    const ssize_t got = ::pread(fd_, before, sizeof before - 1, 0);
+    previousEnded_ = got > 0 && QByteArray(before, int(got)).trimmed() == EndedMark;
     // For a person looking at the file: who holds it.
     const QByteArray owner = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
     if (::ftruncate(fd_, 0) == 0) {
@@ -53,6 +61,15 @@ bool SingleInstance::TryAcquire()
         (void)written; // the lock holds without the note
     }
     return true;
+}
+
+void SingleInstance::MarkEndedNormally()
+{
+    if (fd_ < 0)
+        return;
+    const QByteArray mark = EndedMark + '\n';
+    if (::ftruncate(fd_, 0) == 0 && ::pwrite(fd_, mark.constData(), size_t(mark.size()), 0) == mark.size())
+        ::fsync(fd_);
 }
 
 void SingleInstance::Release()

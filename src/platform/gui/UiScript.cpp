@@ -105,6 +105,7 @@ void UiScript::Begin()
     s.unscripted = std::move(handler);
     s.begun = true;
     PrinterScript::detail::reset();
+    Ui::ResetBrowserNotice();
 }
 
 void UiScript::End()

@@ -69,8 +69,12 @@ struct CommonDialog {
 bool Shell(const QString& program, const QString& argument);
 // Opens a page (a file path or a web address) in the browser named by the
 // setting `brw`; while that is the default Windows browser, which is not on
-// this system, with the desktop's default handler. Failures are silent.
+// this system, with the desktop's default handler. When neither can open it,
+// the user is told once a run how to name a browser.
 void OpenInBrowser(const QString& page);
+// What the user is told, once a run, when no browser could show a page.
+QString NoBrowserMessage();
+void ResetBrowserNotice(); // a new run (tests)
 // Opens a help page of the program folder: `brw`, the folder, a backslash and `page`.
 void OpenHelpPage(const QString& page);
 

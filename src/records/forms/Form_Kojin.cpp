@@ -29,6 +29,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <cmath>
 
@@ -90,6 +92,49 @@ protected:
     }
 };
 
+// A button whose caption wraps onto a second line when it is wider than the
+// button, as the list buttons' longer captions need.
+class WrappingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        style()->drawControl(QStyle::CE_PushButton, &option, &p, this);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(rect().adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                   text().trimmed());
+    }
+};
+
+// A label that frames a box: the text before its blanks stands at the left
+// edge, the text after them at the right edge, the box between them.
+class FramingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        const QString t = text();
+        const qsizetype first = t.indexOf(u'\u3000');
+        const qsizetype last = t.lastIndexOf(u'\u3000');
+        if (first < 0) {
+            p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, t);
+            return;
+        }
+        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, t.left(first));
+        p.drawText(rect(), Qt::AlignRight | Qt::AlignVCenter, t.mid(last + 1));
+    }
+};
+
 QLineEdit* scoreBox(QLineEdit* box, double points)
 {
     box->setReadOnly(true);
@@ -132,7 +177,8 @@ Form_Kojin::~Form_Kojin()
 void Form_Kojin::buildPlayerFrame()
 {
     Frame1 = AddControl<QGroupBox>(QStringLiteral("Frame1"));
-    Twips::Place(Frame1, 60, 0, 4080, 3050);
+    // Wide enough for the last navigation button.
+    Twips::Place(Frame1, 60, 0, 4110, 3050);
 
     Data_Sensyu = new DataControl(this, QStringLiteral("Data_Sensyu"));
     Data_Sensyu->SetRecordSource(QStringLiteral("SELECT * FROM 選手 ORDER BY 選手ID"));
@@ -140,15 +186,20 @@ void Form_Kojin::buildPlayerFrame()
     DBG_Sensyu = AddControl<DataGrid>(QStringLiteral("DBG_Sensyu"));
     DBG_Sensyu->setParent(Frame1);
     DBG_Sensyu->SetDataSource(Data_Sensyu);
-    DBG_Sensyu->AddColumn(QStringLiteral("ID"), QStringLiteral("選手ID"), 420);
+    DBG_Sensyu->AddColumn(QStringLiteral("ID"), QStringLiteral("選手ID"), 375);
     DBG_Sensyu->SetColumnFormat(0, QStringLiteral("General Number"));
     DBG_Sensyu->SetColumnAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-    DBG_Sensyu->AddColumn(QStringLiteral("選手名"), QStringLiteral("選手名"), 1020);
+    DBG_Sensyu->AddColumn(QStringLiteral("選手名"), QStringLiteral("選手名"), 1050);
+    // The highlighted row marks the chosen player; the names get the selector's room.
+    DBG_Sensyu->verticalHeader()->hide();
     DBG_Sensyu->SetAllowUpdate(false);
     DBG_Sensyu->SetAllowAddNew(false);
     DBG_Sensyu->SetAllowDelete(false);
     DBG_Sensyu->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBG_Sensyu->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The grid is hidden while it may have the focus (the hand-off from score
+    // entry): Tab navigation would then move its current row to another player.
+    DBG_Sensyu->setTabKeyNavigation(false);
     DBG_Sensyu->verticalHeader()->setDefaultSectionSize(Twips::ToPixelsY(ListRowPitch + 45));
     Twips::Place(DBG_Sensyu, 90, 120, 1650, 2370);
     QObject::connect(DBG_Sensyu, &QAbstractItemView::clicked, this, [this] { DBG_Sensyu_RowClick(); });
@@ -173,7 +224,8 @@ void Form_Kojin::buildPlayerFrame()
         {3240, 2525}, // 7 "スペア"
     }};
     for (int i = 0; i < 8; ++i) {
-        Cmd_what[i] = AddControl<QPushButton>(QStringLiteral("Cmd_what"), i);
+        Cmd_what[i] = new WrappingButton(this);
+        Cmd_what[i]->setObjectName(ControlName(QStringLiteral("Cmd_what"), i));
         Cmd_what[i]->setParent(Frame1);
         Cmd_what[i]->setText(Kojin::ButtonCaption(i));
         Twips::Place(Cmd_what[i], places[i][0], places[i][1], 750, 465);
@@ -186,7 +238,10 @@ void Form_Kojin::buildPlayerFrame()
         Label5[i] = AddControl<QLabel>(QStringLiteral("Label5"), i);
         Label5[i]->setParent(Frame1);
         Label5[i]->setText(legends[i]);
-        Twips::Place(Label5[i], 1800, i == 0 ? 1245 : 1830, 2250, 195);
+        QFont small = Label5[i]->font();
+        small.setPointSizeF(7.5);
+        Label5[i]->setFont(small);
+        Twips::Place(Label5[i], 1800, i == 0 ? 1245 : 1830, 2280, 195);
     }
     const std::array<QString, 6> steps{QStringLiteral("|<"), QStringLiteral("《"), QStringLiteral("<"),
                                        QStringLiteral(">"),  QStringLiteral("》"), QStringLiteral(">|")};
@@ -233,7 +288,6 @@ void Form_Kojin::buildPlayerFrame()
 void Form_Kojin::buildGameView()
 {
     data_score = new DataControl(this, QStringLiteral("data_score"));
-    data_score->SetRecordsetType(dao::RecordsetType::Snapshot);
 
     // The header over the score sheet: player, date and game.
     for (int i = 0; i < 2; ++i)
@@ -243,9 +297,11 @@ void Form_Kojin::buildGameView()
     Twips::Place(Txt_Sensyu[1], 4230, 10, 1425, 300);
     Data_Sensyu->BindTextBox(Txt_Sensyu[0], QStringLiteral("選手ID"), BindMode::Display);
     data_score->BindTextBox(Txt_Sensyu[1], QStringLiteral("選手名"), BindMode::Display);
-    Label1[0] = AddControl<QLabel>(QStringLiteral("Label1"), 0);
+    // "第" and "ｹﾞｰﾑ" on either side of the game box, clear of "戻　る".
+    Label1[0] = new FramingLabel(this);
+    Label1[0]->setObjectName(ControlName(QStringLiteral("Label1"), 0));
     Label1[0]->setText(QStringLiteral("第　　　ｹﾞｰﾑ"));
-    Twips::Place(Label1[0], 7605, 60, 810, 240);
+    Twips::Place(Label1[0], 7425, 60, 960, 240);
     Label1[1] = AddControl<QLabel>(QStringLiteral("Label1"), 1);
     Label1[1]->setText(QStringLiteral("選手"));
     Twips::Place(Label1[1], 5700, 60, 420, 240);
@@ -253,8 +309,8 @@ void Form_Kojin::buildGameView()
         Txt_Siai[i] = AddControl<QLineEdit>(QStringLiteral("Txt_Siai"), i);
         Txt_Siai[i]->setReadOnly(true);
     }
-    Twips::Place(Txt_Siai[0], 6120, 10, 1395, 300);
-    Twips::Place(Txt_Siai[3], 7800, 10, 375, 300);
+    Twips::Place(Txt_Siai[0], 6120, 10, 1260, 300);
+    Twips::Place(Txt_Siai[3], 7650, 10, 375, 300);
     Txt_Siai[3]->setAlignment(Qt::AlignCenter);
     Txt_Siai[3]->raise();
     Txt_Siai[1]->hide();
@@ -266,7 +322,8 @@ void Form_Kojin::buildGameView()
     Lbl_What->setObjectName(QStringLiteral("Lbl_What"));
     Twips::Place(Lbl_What, 4185, 390, 4095, 810);
 
-    Cmd_End = AddControl<QPushButton>(QStringLiteral("Cmd_End"));
+    Cmd_End = new WrappingButton(this);
+    Cmd_End->setObjectName(QStringLiteral("Cmd_End"));
     Cmd_End->setText(QStringLiteral("戻　る (&C)"));
     Twips::Place(Cmd_End, 8400, 360, 855, 885);
     QObject::connect(Cmd_End, &QPushButton::clicked, this, [this] { Cmd_End_Click(); });
@@ -388,8 +445,12 @@ void Form_Kojin::buildTables()
         grid->hide();
     }
     DBGrid1->verticalHeader()->setDefaultSectionSize(Twips::ToPixelsY(SeasonRowPitch));
-    DBGrid2->verticalHeader()->setDefaultSectionSize(Twips::ToPixelsY(180));
+    // One header line and the one career row within its 450 twips.
+    DBGrid2->verticalHeader()->setDefaultSectionSize(Twips::ToPixelsY(225));
+    DBGrid2->horizontalHeader()->setFixedHeight(Twips::ToPixelsY(210));
     DBGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DBGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DBGrid2->verticalHeader()->hide(); // its one row needs no selector
     Twips::Place(DBGrid2, 480, 3840, 8535, 450);
     Twips::Place(DBGrid1, 0, 4320, 9255, 2580);
 }
@@ -476,7 +537,15 @@ void Form_Kojin::Form_Resize()
     if (height > 4600) {
         DBG_Score->resize(DBG_Score->width(),
                           Twips::ToPixelsY(std::floor((height - 4200) / ListRowPitch) * ListRowPitch + 30));
-        DBGrid1->resize(DBGrid1->width(), Twips::ToPixelsY(std::floor((height - 4600) / SeasonRowPitch) * SeasonRowPitch));
+        // The season grid stops at the window's lower edge, a whole row shorter where it would pass it.
+        double seasons = std::floor((height - 4600) / SeasonRowPitch) * SeasonRowPitch;
+        QMdiSubWindow* sub = SubWindow();
+        const int frame = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub)
+                          + 2 * sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+        const double room = height - Twips::FromPixelsY(frame) - 4320;
+        while (seasons > SeasonRowPitch && seasons > room)
+            seasons -= SeasonRowPitch;
+        DBGrid1->resize(DBGrid1->width(), Twips::ToPixelsY(seasons));
         DBG_Score->viewport()->update();
         DBGrid1->viewport()->update();
     }
@@ -554,10 +623,20 @@ void Form_Kojin::DBG_Sensyu_LostFocus()
 
 bool Form_Kojin::ShowPlayer(int32_t playerId, const QString& slotName)
 {
+    // The player list is read again (a player may have been registered since)
+    // and the player's row found by his ID: the row's place in the list is
+    // not his ID once the IDs have gaps.
+    const QVariant shownId = Data_Sensyu->Value(QStringLiteral("選手ID"));
+    const QString shownName = Txt_Sensyu[1]->text();
     try {
         Data_Sensyu->Refresh();
-        if (!Data_Sensyu->FindFirst(QStringLiteral("選手ID = ") + NumberForms::plain(qint64(playerId))))
+        if (!Data_Sensyu->FindFirst(QStringLiteral("選手ID = ") + NumberForms::plain(qint64(playerId)))) {
+            // No such player: the list goes back to the row it showed.
+            if (!shownId.isNull())
+                Data_Sensyu->FindFirst(QStringLiteral("選手ID = ") + DataControl::TextOf(shownId));
+            Txt_Sensyu[1]->setText(shownName);
             return false;
+        }
     } catch (const dao::DbError&) {
         return false;
     }
@@ -615,7 +694,13 @@ void Form_Kojin::Cmd_what_Click(int Index)
     std::shared_ptr<dao::Database> db;
     std::unique_ptr<dao::Recordset> list;
     try {
-        db = dao::Database::Open(DatabaseFile);
+        // The connection the window has open already (its last list's, or the
+        // player list's); a new one only when it has none.
+        db = data_score->Database();
+        if (!db)
+            db = Data_Sensyu->Database();
+        if (!db)
+            db = dao::Database::Open(DatabaseFile);
         list = Kojin::OpenList(*db, ListSql);
         data_score->SetRecordset(db, std::move(list));
     } catch (const dao::DbError& e) {
@@ -698,7 +783,10 @@ bool Form_Kojin::moveList(int Index)
         while (ahead < 11 && data_score->HasRow(current + ahead + 1))
             ++ahead;
         const int moves = Kojin::SingleMoves(step, RecNo, RecNo + ahead);
-        // One row at a time: the window shows each row it passes.
+        // One row at a time: each row passed is the current row in turn (its
+        // boxes, RecNo and sentence follow it). Only the pins of the row
+        // reached are painted: those of the rows passed are never seen.
+        pinsDeferred_ = std::abs(moves) > 1;
         for (int i = 0; i < std::abs(moves); ++i) {
             if (moves > 0)
                 data_score->MoveNext();
@@ -706,7 +794,13 @@ bool Form_Kojin::moveList(int Index)
                 data_score->MovePrevious();
         }
     } catch (const dao::DbError&) {
+        pinsDeferred_ = false;
+        Draw_pins();
         return false;
+    }
+    if (pinsDeferred_) {
+        pinsDeferred_ = false;
+        Draw_pins();
     }
     return true;
 }
@@ -717,7 +811,8 @@ void Form_Kojin::data_score_Reposition()
 {
     if (!data_score->IsOpen() || !data_score->HasCurrent())
         return;
-    Draw_pins();
+    if (!pinsDeferred_)
+        Draw_pins();
     RecNo = data_score->CurrentRow() + 1;
     const Kojin::ShownGame game{.name = Txt_Sensyu[1]->text(),
                                 .place = Txt_komoku[0]->text(),
@@ -733,8 +828,14 @@ void Form_Kojin::Draw_pins()
 {
     // A game without its フレーム row, or one that cannot be read, shows blank racks.
     const std::shared_ptr<dao::Database> db = data_score->Database();
-    Pct_flame->SetShapes(db ? PinDiagrams::Draw_pins(*db, txt_ID->text())
-                            : PinDiagrams::Draw_pins(txt_ID->text(), DatabaseFile));
+    if (!db) {
+        Pct_flame->SetShapes(PinDiagrams::Draw_pins(txt_ID->text(), DatabaseFile));
+        return;
+    }
+    // One reader per list's connection: each row found by its key.
+    if (!frames_ || frames_->Database() != db.get())
+        frames_ = std::make_unique<PinDiagrams::FrameReader>(db);
+    Pct_flame->SetShapes(PinDiagrams::Draw_pins(*frames_, txt_ID->text()));
 }
 
 // ---- season and career tables --------------------------------------------------------

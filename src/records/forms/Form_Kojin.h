@@ -8,9 +8,11 @@
 // the scorecard page read this window's controls and its list (also while
 // it is hidden: closing only hides it).
 #include "platform/gui/ChildWindow.h"
+#include "records/PinDiagrams.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class DataControl;
 class DataGrid;
@@ -138,5 +140,6 @@ private:
     void showTable(DataControl* data, const QString& statement);
 
     bool resizing_ = false;
-    bool applyingSetting_ = false;
+    bool pinsDeferred_ = false; // a step of ten paints the pins of the row it reaches only
+    std::unique_ptr<PinDiagrams::FrameReader> frames_; // the pins' rows, on the list's connection
 };

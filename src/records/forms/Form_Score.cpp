@@ -600,8 +600,11 @@ void Form_Score::listRows()
         DataControl::ReportDatabaseFailure(e);
         return;
     }
-    // A report built for an earlier list is never printed for this one.
+    // A report built for an earlier list is never printed for this one, and
+    // a list without rows has nothing to print.
     discardReport();
+    Cmd_Prn[0]->setEnabled(false);
+    menu_print->setEnabled(false);
     // Whether the list has a row, without reading them all.
     if (!list->AtEOF()) {
         Frm_record->show();
@@ -614,6 +617,7 @@ void Form_Score::listRows()
             Form_Wait::instance().Show();
             ScoreBook::WriteReport(*list, report_);
             Cmd_Prn[0]->show();
+            Cmd_Prn[0]->setEnabled(true);
             menu_print->setEnabled(true);
             Form_Wait::instance().Hide();
         }

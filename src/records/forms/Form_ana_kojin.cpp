@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +27,19 @@ constexpr double PicTop = 440;
 constexpr double PicWidth = 6000;
 constexpr double PicHeight = 3105;
 constexpr double ClientHeight = 3900;
+
+// A long value (everybody's pins pass a million) is written smaller rather
+// than cut off at the label's left edge.
+void fitCaption(QLabel* label)
+{
+    QFont font = label->parentWidget()->font();
+    for (double size = font.pointSizeF(); size > 5; size -= 0.5) {
+        font.setPointSizeF(size);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= label->width())
+            break;
+    }
+    label->setFont(font);
+}
 
 } // namespace
 
@@ -133,7 +147,9 @@ void Form_ana_kojin::Cmd_OK_Click()
         auto db = dao::Database::Open(DatabaseFile);
         if (!everybody)
             player = TrendGraph::ReadPlayer(*db, *Player(), srsMax);
-        all = TrendGraph::ReadEverybody(*db, srsMax);
+        // Everybody's seasons are only drawn, or divided by, for everybody and for the share.
+        if (everybody || statNo == 2)
+            all = TrendGraph::ReadEverybody(*db, srsMax);
     } catch (const dao::DbError&) {
         Form_Wait::instance().Hide(); // nothing can be read: the area keeps what it showed
         return;
@@ -170,6 +186,7 @@ void Form_ana_kojin::Cmd_OK_Click()
         QLabel* label = Lbl_tate[size_t(v.label)];
         label->setText(v.caption);
         Twips::Place(label, 0, PicTop + v.top, 495, 195);
+        fitCaption(label);
     }
     Form_Wait::instance().Hide();
     ReplayShapes(*Pic, last_.line);

@@ -100,7 +100,7 @@ void Form_edit::buildControls()
     DBG_Sensyu = new DataGrid(Frame3);
     DBG_Sensyu->setObjectName(QStringLiteral("DBG_Sensyu"));
     DBG_Sensyu->SetDataSource(Data_Sensyu);
-    DBG_Sensyu->AddColumn(QStringLiteral("選手ID"), QStringLiteral("選手ID"), 540);
+    DBG_Sensyu->AddColumn(QStringLiteral("選手ID"), QStringLiteral("選手ID"), 660);
     DBG_Sensyu->AddColumn(QStringLiteral("選手名"), QStringLiteral("選手名"), 1100);
     DBG_Sensyu->AddColumn(QStringLiteral("初参加"), QStringLiteral("初参加"), 700);
     DBG_Sensyu->AddColumn(QStringLiteral("誕生日"), QStringLiteral("誕生日"), 900);
@@ -447,7 +447,8 @@ bool Form_edit::StorePending()
     const ScoreEditor::Edit edit = shownEdit();
     try {
         auto db = dao::Database::Open(DatabaseFile);
-        if (const auto refusal = ScoreEditor::Write(*db, games_[current_].id(), edit)) {
+        const ScoreEditor::Edit stored = ScoreEditor::EditOf(games_[current_]);
+        if (const auto refusal = ScoreEditor::Write(*db, games_[current_].id(), edit, &stored)) {
             refuse(*refusal);
             return false;
         }
@@ -535,8 +536,12 @@ void Form_edit::MoveList(int how)
     case 2: row = std::min(current_ + 1, last); break;
     default: row = last; break;
     }
-    if (current_ < 0)
-        row = how == 3 ? last : 0;
+    if (current_ < 0) {
+        // Past the end (the last row was deleted): back to a row, never further on.
+        if (how == 2)
+            return;
+        row = how == 0 ? 0 : last;
+    }
     current_ = row;
     showGame();
     Data_mark_Reposition();

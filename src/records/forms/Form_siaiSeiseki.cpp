@@ -68,10 +68,18 @@ void Form_siaiSeiseki::buildControls()
     Txt_Sensyu->setReadOnly(true);
     Twips::Place(Txt_Sensyu, 840, 120, 2400, 345);
     Data_Sensyu->BindTextBox(Txt_Sensyu, QStringLiteral("選手名"), BindMode::Display);
-    connect(Sensyu_move[0], &QPushButton::clicked, this, [this] { Data_Sensyu->MoveFirst(); });
-    connect(Sensyu_move[1], &QPushButton::clicked, this, [this] { Data_Sensyu->MovePrevious(); });
-    connect(Sensyu_move[2], &QPushButton::clicked, this, [this] { Data_Sensyu->MoveNext(); });
-    connect(Sensyu_move[3], &QPushButton::clicked, this, [this] { Data_Sensyu->MoveLast(); });
+    // A list without rows has nowhere to move: the buttons then do nothing.
+    const std::array<void (DataControl::*)(), 4> moves{&DataControl::MoveFirst, &DataControl::MovePrevious,
+                                                       &DataControl::MoveNext, &DataControl::MoveLast};
+    for (int i = 0; i < 4; ++i)
+        connect(Sensyu_move[i], &QPushButton::clicked, this, [this, move = moves[i]] {
+            try {
+                if (Data_Sensyu->IsOpen() && Data_Sensyu->RowCount() > 0)
+                    (Data_Sensyu->*move)();
+            } catch (const dao::DbError& e) {
+                DataControl::ReportDatabaseFailure(e);
+            }
+        });
 
     Frame_sort = AddControl<QGroupBox>(QStringLiteral("Frame_sort"));
     Twips::Place(Frame_sort, 4200, 30, 1800, 480);

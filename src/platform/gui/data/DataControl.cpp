@@ -12,12 +12,15 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 // Rows read when a source opens, and read on at a time as they are reached.
 constexpr int FirstRows = 40;
 constexpr int ReadAhead = 100;
+// The rows whose values the control keeps for its grids: a few screens.
+constexpr int ShownRows = 600;
 
 QList<DataControl*>& allControls()
 {
@@ -96,8 +99,8 @@ void DataControl::loadRows()
     mode_ = dao::EditMode::None;
     pending_.clear();
     fields_.clear();
-    rows_.clear();
-    bookmarks_.clear();
+    lines_ = 0;
+    forgetRows();
     updatableOnEdit_.clear();
     updatableOnAdd_.clear();
     for (int f = 0; f < rs_->FieldCount(); ++f) {
@@ -116,7 +119,11 @@ void DataControl::loadRows()
     allLoaded_ = false;
     // A first screen; the rest as grids and moves reach it.
     loadUpTo(FirstRows - 1);
-    current_ = rows_.isEmpty() ? -1 : 0;
+    current_ = lines_ == 0 ? -1 : 0;
+    // A long list is counted while its first screen is read: its count and
+    // its end are then at hand.
+    if (!allLoaded_)
+        rs_->CountAhead();
     positionSet();
     emit RowsChanged();
     showBound();
@@ -125,48 +132,79 @@ void DataControl::loadRows()
 
 bool DataControl::loadUpTo(int row) const
 {
-    if (row < rows_.size())
+    if (row < lines_)
         return row >= 0;
     if (allLoaded_ || !rs_ || row < 0)
         return false;
-    // Read on past the row asked for, a screen at a time.
-    const int until = std::max(row, int(rows_.size()) + ReadAhead - 1);
-    const int before = int(rows_.size());
-    while (rows_.size() <= until) {
-        if (!rs_->HasPosition(int(rows_.size()))) {
-            allLoaded_ = true;
-            break;
-        }
-        rs_->SetAbsolutePosition(int(rows_.size()));
-        rows_.push_back(readCurrent());
-        bookmarks_.push_back(rs_->Bookmark());
+    // Reach on past the row asked for, a screen at a time. The set tells
+    // whether it has the rows; their values are read when they are shown.
+    const int until = std::max(row, lines_ + ReadAhead - 1);
+    const int before = lines_;
+    if (rs_->HasPosition(until)) {
+        lines_ = until + 1;
+    } else {
+        // The set ends before: it knows its count now without reading more.
+        lines_ = std::max(lines_, rs_->RecordCount());
+        allLoaded_ = true;
     }
-    // The set stays on the control's current row.
-    if (current_ >= 0 && current_ < before)
-        rs_->SetAbsolutePosition(current_);
-    if (rows_.size() > before)
+    if (lines_ > before)
         emit const_cast<DataControl*>(this)->RowsLoaded();
-    return row < rows_.size();
+    return row < lines_;
 }
 
 void DataControl::loadAll() const
 {
-    while (!allLoaded_)
-        loadUpTo(int(rows_.size()) + ReadAhead);
+    if (allLoaded_ || !rs_)
+        return;
+    const int before = lines_;
+    lines_ = std::max(lines_, rs_->RecordCount());
+    allLoaded_ = true;
+    if (lines_ > before)
+        emit const_cast<DataControl*>(this)->RowsLoaded();
 }
 
 int DataControl::RowCount() const
 {
     if (allLoaded_ || !rs_)
-        return int(rows_.size());
+        return lines_;
     return rs_->RecordCount();
 }
 
 bool DataControl::LoadMore(int count)
 {
-    const int before = int(rows_.size());
+    const int before = lines_;
     loadUpTo(before + std::max(count, 1) - 1);
-    return rows_.size() > before;
+    return lines_ > before;
+}
+
+const DataControl::ShownRow* DataControl::shownRow(int row) const
+{
+    if (!loadUpTo(row))
+        return nullptr;
+    if (const auto it = shown_.constFind(row); it != shown_.constEnd())
+        return &*it;
+    rs_->SetAbsolutePosition(row);
+    ShownRow values{readCurrent(), rs_->Bookmark()};
+    // The set stays on the control's current row.
+    if (current_ >= 0 && current_ < lines_ && current_ != row)
+        rs_->SetAbsolutePosition(current_);
+    keepRow(row, std::move(values));
+    return &shown_[row];
+}
+
+// Keeps the values of a row shown; beyond a few screens the rows kept are
+// let go (but the current one), and read from the set again when shown.
+void DataControl::keepRow(int row, ShownRow values) const
+{
+    if (shown_.size() >= ShownRows) {
+        const auto current = shown_.constFind(current_);
+        const std::optional<ShownRow> kept =
+            current != shown_.constEnd() && current_ != row ? std::optional<ShownRow>(*current) : std::nullopt;
+        shown_.clear();
+        if (kept)
+            shown_.insert(current_, *kept);
+    }
+    shown_.insert(row, std::move(values));
 }
 
 QVector<QVariant> DataControl::readCurrent() const
@@ -179,7 +217,7 @@ QVector<QVariant> DataControl::readCurrent() const
 
 void DataControl::positionSet()
 {
-    if (rs_ && current_ >= 0 && current_ < rows_.size())
+    if (rs_ && current_ >= 0 && current_ < lines_)
         rs_->SetAbsolutePosition(current_);
 }
 
@@ -198,8 +236,8 @@ QVariant DataControl::Value(int row, int field) const
         return QVariant();
     if (row == current_ && pending_.contains(field))
         return pending_.value(field);
-    if (loadUpTo(row))
-        return rows_[row].value(field);
+    if (const ShownRow* shown = shownRow(row))
+        return shown->values.value(field);
     return QVariant();
 }
 
@@ -217,7 +255,10 @@ bool DataControl::FieldUpdatable(int row, int field) const
 
 QString DataControl::Bookmark() const
 {
-    return current_ >= 0 && current_ < bookmarks_.size() ? bookmarks_[current_] : QString();
+    if (current_ < 0 || current_ >= lines_)
+        return QString();
+    const ShownRow* shown = shownRow(current_);
+    return shown ? shown->bookmark : QString();
 }
 
 QString DataControl::TextOf(const QVariant& value)
@@ -251,7 +292,7 @@ void DataControl::leaveRow()
 
 void DataControl::MoveFirst()
 {
-    if (rows_.isEmpty())
+    if (lines_ == 0)
         throw dao::DbError(QStringLiteral("No current record."));
     MoveTo(0);
 }
@@ -259,9 +300,9 @@ void DataControl::MoveFirst()
 void DataControl::MoveLast()
 {
     loadAll();
-    if (rows_.isEmpty())
+    if (lines_ == 0)
         throw dao::DbError(QStringLiteral("No current record."));
-    MoveTo(int(rows_.size()) - 1);
+    MoveTo(lines_ - 1);
 }
 
 void DataControl::MoveNext()
@@ -273,18 +314,18 @@ void DataControl::MoveNext()
 void DataControl::MovePrevious()
 {
     if (current_ > 0)
-        MoveTo(std::min<int>(current_, int(rows_.size())) - 1);
+        MoveTo(std::min<int>(current_, lines_) - 1);
 }
 
 void DataControl::MoveTo(int row)
 {
     if (!rs_)
         throw dao::DbError(QStringLiteral("The data control %1 is not open.").arg(objectName()));
-    if (!loadUpTo(row) && row == rows_.size()) {
+    if (!loadUpTo(row) && row == lines_) {
         AddNew();
         return;
     }
-    if (row < 0 || row > rows_.size())
+    if (row < 0 || row > lines_)
         throw dao::DbError(QStringLiteral("Invalid argument: row %1 of %2 rows").arg(row).arg(RowCount()));
     if (row == current_ && !Adding())
         return;
@@ -294,14 +335,30 @@ void DataControl::MoveTo(int row)
 
 void DataControl::SetBookmark(const QString& bookmark)
 {
-    int row = int(bookmarks_.indexOf(bookmark));
-    if (row < 0 && !allLoaded_) {
-        loadAll();
-        row = int(bookmarks_.indexOf(bookmark));
-    }
+    // The set finds the row; the control then moves to it as to any row.
+    const int row = rowOfBookmark(bookmark);
     if (row < 0)
         throw dao::DbError(QStringLiteral("Not a valid bookmark."));
     MoveTo(row);
+}
+
+int DataControl::rowOfBookmark(const QString& bookmark) const
+{
+    Recordset();
+    if (current_ >= 0 && current_ < lines_ && Bookmark() == bookmark)
+        return current_;
+    int row = -1;
+    try {
+        rs_->SetBookmark(bookmark);
+        row = rs_->AbsolutePosition();
+    } catch (const dao::DbError&) {
+        row = -1;
+    }
+    if (row >= 0)
+        loadUpTo(row);
+    if (current_ >= 0 && current_ < lines_)
+        rs_->SetAbsolutePosition(current_);
+    return row >= 0 && row < lines_ ? row : -1;
 }
 
 bool DataControl::FindFirst(const QString& criteria)
@@ -357,7 +414,7 @@ void DataControl::AddNew()
     rowBeforeAdd_ = current_;
     mode_ = dao::EditMode::Add;
     pending_.clear();
-    current_ = int(rows_.size());
+    current_ = lines_;
     emit RowsChanged();
     showBound();
     emit Reposition();
@@ -398,14 +455,14 @@ void DataControl::UpdateRecord()
     mode_ = dao::EditMode::None;
     pending_.clear();
     if (added) {
-        rows_.push_back(readCurrent());
-        bookmarks_.push_back(rs_->Bookmark());
-        current_ = int(rows_.size()) - 1;
+        ++lines_;
+        current_ = lines_ - 1;
+        keepRow(current_, {readCurrent(), rs_->Bookmark()});
         emit RowsChanged();
         showBound();
         emit Reposition();
     } else {
-        rows_[current_] = readCurrent();
+        keepRow(current_, {readCurrent(), rs_->Bookmark()});
         showBound(current_);
         emit RowValuesChanged(current_);
     }
@@ -416,8 +473,8 @@ void DataControl::CancelUpdate()
     if (mode_ == dao::EditMode::Add) {
         mode_ = dao::EditMode::None;
         pending_.clear();
-        current_ = std::min<int>(rowBeforeAdd_, int(rows_.size()) - 1);
-        if (current_ < 0 && !rows_.isEmpty())
+        current_ = std::min<int>(rowBeforeAdd_, lines_ - 1);
+        if (current_ < 0 && lines_ > 0)
             current_ = 0;
         positionSet();
         emit RowsChanged();
@@ -436,17 +493,18 @@ void DataControl::CancelUpdate()
 void DataControl::Delete()
 {
     Recordset();
-    if (current_ < 0 || current_ >= rows_.size())
+    if (current_ < 0 || current_ >= lines_)
         throw dao::DbError(QStringLiteral("No current record."));
     mode_ = dao::EditMode::None;
     pending_.clear();
     positionSet();
     rs_->Delete();
-    rows_.removeAt(current_);
-    bookmarks_.removeAt(current_);
-    // The row that followed takes its place; it may not have been read yet.
+    // The rows after it move up one: the values kept are read again.
+    --lines_;
+    forgetRows();
+    // The row that followed takes its place; it may not have been reached yet.
     loadUpTo(current_);
-    current_ = std::min<int>(current_, int(rows_.size()) - 1);
+    current_ = std::min<int>(current_, lines_ - 1);
     positionSet();
     emit RowsChanged();
     showBound();
@@ -456,7 +514,7 @@ void DataControl::Delete()
 void DataControl::DeleteRows(const QStringList& bookmarks)
 {
     for (const QString& bookmark : bookmarks) {
-        const int row = int(bookmarks_.indexOf(bookmark));
+        const int row = rowOfBookmark(bookmark);
         if (row < 0)
             continue;
         if (row != current_)
@@ -475,17 +533,17 @@ void DataControl::Reopen()
         auto db = dao::Database::Open(db_->Name());
         rs_ = rs_->ReopenOn(db);
         db_ = std::move(db);
-        // As many rows as were read before, and more as they are reached.
-        const int loaded = int(rows_.size());
-        rows_.clear();
-        bookmarks_.clear();
+        // As many rows as were reached before, and more as they are reached.
+        const int loaded = lines_;
+        lines_ = 0;
+        forgetRows();
         allLoaded_ = false;
         loadUpTo(std::max(loaded, FirstRows) - 1);
     } catch (const dao::DbError&) {
         rs_.reset();
         db_.reset();
-        rows_.clear();
-        bookmarks_.clear();
+        lines_ = 0;
+        forgetRows();
         mode_ = dao::EditMode::None;
         pending_.clear();
         current_ = -1;
@@ -496,9 +554,9 @@ void DataControl::Reopen()
     }
     // The same rows as before: the current row stays where it was.
     if (Adding())
-        current_ = int(rows_.size());
-    else if (current_ >= rows_.size())
-        current_ = int(rows_.size()) - 1;
+        current_ = lines_;
+    else if (current_ >= lines_)
+        current_ = lines_ - 1;
     positionSet();
     emit RowsChanged();
 }

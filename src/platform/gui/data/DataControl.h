@@ -17,9 +17,13 @@
 // row left without any field typed is dropped.
 //
 // The rows are read as the grids and moves reach them: a list of the whole
-// history shows its first screen at once. The control keeps a copy of the
-// rows read for its grids and keeps it in step with its own edits, appends
-// and deletes; RowCount is always exact (it counts without copying).
+// history shows its first screen at once, and its last screen (MoveLast, a
+// grid's Ctrl+End or the end of its scroll bar) without reading the rows
+// between, where the set can reach its end directly. The rows the grids
+// have reached are its lines; of them the control keeps the values of a
+// bounded window of recently shown rows (the set holds what it read) and
+// keeps them in step with its own edits, appends and deletes; RowCount is
+// always exact (it counts without copying).
 #include "platform/db/Recordset.h"
 
 #include <QHash>
@@ -82,11 +86,15 @@ public:
 
     // ---- Rows and the current row -------------------------------------------
     int RowCount() const;
-    // The rows read so far (from the first on) and whether they are all;
-    // LoadMore reads up to `count` more for a grid and says whether it read any.
-    int LoadedRowCount() const { return int(rows_.size()); }
+    // The rows reached so far (from the first on: the lines a grid shows) and
+    // whether they are all; LoadMore reaches up to `count` more for a grid and
+    // says whether it reached any. Rows are read only as they are shown.
+    int LoadedRowCount() const { return lines_; }
     bool AllRowsLoaded() const { return allLoaded_; }
     bool LoadMore(int count);
+    // Whether the rows up to the last can be reached without reading the
+    // rows between (the set counts them and reads its end directly).
+    bool ReachesEndDirectly() const { return rs_ && rs_->ReachesEndDirectly(); }
     // Whether the source has this row, reading up to it.
     bool HasRow(int row) const { return loadUpTo(row); }
     int FieldCount() const { return int(fields_.size()); }
@@ -197,6 +205,14 @@ private:
     bool loadUpTo(int row) const;   // reads rows until `row` is read; false when the source has none there
     void loadAll() const;
     QVector<QVariant> readCurrent() const;
+    struct ShownRow {
+        QVector<QVariant> values;
+        QString bookmark;
+    };
+    const ShownRow* shownRow(int row) const; // the row's values, read when not kept
+    void keepRow(int row, ShownRow values) const;
+    void forgetRows() const { shown_.clear(); }
+    int rowOfBookmark(const QString& bookmark) const; // among the rows reached, -1 when not
     void leaveRow();                 // stores the pending change before a move
     void setCurrent(int row);        // moves the set and tells bound controls
     void positionSet();
@@ -210,8 +226,8 @@ private:
     std::unique_ptr<dao::Recordset> rs_;
     QStringList fields_;
     QVector<bool> updatableOnEdit_, updatableOnAdd_;
-    mutable QVector<QVector<QVariant>> rows_;  // the rows read, from the first on
-    mutable QVector<QString> bookmarks_;
+    mutable int lines_ = 0;                     // the rows reached, from the first on
+    mutable QHash<int, ShownRow> shown_;        // the values of rows shown lately, by row
     mutable bool allLoaded_ = false;
     int current_ = -1;
     int rowBeforeAdd_ = -1;

@@ -40,13 +40,20 @@ public:
     {
         return !parent.isValid() && grid_->data_ && grid_->data_->IsOpen() && !grid_->data_->AllRowsLoaded();
     }
-    // Each fetch reads as many rows again as are read already (at least a
-    // screen's worth), so that dragging the scroll bar to the bottom of a long
-    // list reaches its end in a few steps instead of hundreds.
+    // A list that reaches its end directly gets every line at the first
+    // fetch, so that the scroll bar's end is the list's end (the rows are read
+    // as they are shown). Else each fetch reads as many rows again as are read
+    // already (at least a screen's worth), so that dragging the scroll bar to
+    // the bottom of a long list reaches its end in a few steps instead of hundreds.
     void fetchMore(const QModelIndex& parent) override
     {
-        if (canFetchMore(parent))
-            grid_->data_->LoadMore(std::max(FetchRows, grid_->data_->LoadedRowCount()));
+        if (!canFetchMore(parent))
+            return;
+        DataControl& data = *grid_->data_;
+        if (data.ReachesEndDirectly())
+            data.LoadMore(data.RowCount() - data.LoadedRowCount() + 1); // one past the end: every line
+        else
+            data.LoadMore(std::max(FetchRows, data.LoadedRowCount()));
     }
     void rowChanged(int row)
     {
@@ -478,13 +485,18 @@ void DataGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     // Ctrl+End goes to the last row of the whole list, not of the rows read so
-    // far; on a long history reading the rest takes a moment.
+    // far. A list that reaches its end directly counts its rows and reads its
+    // last screen; any other reads the rest, which on a long history takes a moment.
     if (event->key() == Qt::Key_End && (event->modifiers() & Qt::ControlModifier) && data_ && data_->IsOpen()
         && !data_->AllRowsLoaded()) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        while (!data_->AllRowsLoaded() && data_->LoadMore(1 << 20)) {
+        if (data_->ReachesEndDirectly()) {
+            data_->LoadMore(data_->RowCount() - data_->LoadedRowCount() + 1);
+        } else {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            while (!data_->AllRowsLoaded() && data_->LoadMore(1 << 20)) {
+            }
+            QApplication::restoreOverrideCursor();
         }
-        QApplication::restoreOverrideCursor();
     }
     QTableView::keyPressEvent(event);
 }

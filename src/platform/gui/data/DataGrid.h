@@ -82,6 +82,9 @@ public:
     // Deletes the rows selected through the record selectors (AllowDelete).
     void DeleteSelectedRows();
 
+    // A cell's editor is open (keys go to it, not to the grid's rows).
+    bool Editing() const { return state() == QAbstractItemView::EditingState; }
+
 signals:
     // The current line or column changed; the previous ones are given.
     void RowColChange(int LastRow, int LastCol);
