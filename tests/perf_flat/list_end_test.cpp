@@ -270,3 +270,22 @@ TEST_F(ScoreBookGrid, TheCountWorkedOutAheadIsTakenOnlyWhenNothingWasWrittenSinc
         EXPECT_EQ(data->Value(data->CurrentRow(), 0).toInt(), ids.last()) << c.what;
     }
 }
+
+// A statement whose condition names a column of its own select list cannot
+// be counted without that list: it is counted as it stands, and its end is
+// still reached, its rows those of the list read in order.
+TEST_F(LongHistory, AStatementNamingItsOwnColumnsIsCountedAsItStands)
+{
+    auto db = open();
+    const QString sql = QStringLiteral("SELECT ID, S10 AS 点 FROM データ項目 WHERE 点 >= 150 ORDER BY 点, ID");
+    auto inOrder = db->OpenRecordset(sql);
+    const QList<int> ids = idsFrom(*inOrder);
+    ASSERT_GT(ids.size(), 1000);
+    auto rs = db->OpenRecordset(sql);
+    EXPECT_EQ(rs->RecordCount(), ids.size());
+    rs->MoveLast();
+    EXPECT_EQ(rs->Field(QStringLiteral("ID")).toInt(), ids.last());
+    EXPECT_EQ(rs->AbsolutePosition(), ids.size() - 1);
+    rs->MoveFirst();
+    EXPECT_EQ(idsFrom(*rs), ids);
+}
