@@ -101,6 +101,24 @@ void Form_ana_kojin::hideValueLabels()
     for (QLabel* label : Lbl_tate) {
         label->setText(QString());
         Twips::Place(label, 0, ClientHeight, 495, 195);
+        label->setVisible(true);
+    }
+}
+
+void Form_ana_kojin::leaveOutCrowdedLabels()
+{
+    // Grid lines closer together than a label is high (a player's points, most
+    // of everybody's counts) would stack the labels into an unreadable pile.
+    // Going up from 0, a label that would overlap the last one kept is left out,
+    // so that every label shown can be read and stands beside its own line.
+    const QLabel* kept = nullptr;
+    for (QLabel* label : Lbl_tate) {
+        if (label->text().isEmpty())
+            continue;
+        const bool clear = !kept || label->geometry().bottom() <= kept->geometry().top();
+        label->setVisible(clear);
+        if (clear)
+            kept = label;
     }
 }
 
@@ -188,6 +206,7 @@ void Form_ana_kojin::Cmd_OK_Click()
         Twips::Place(label, 0, PicTop + v.top, 495, 195);
         fitCaption(label);
     }
+    leaveOutCrowdedLabels();
     Form_Wait::instance().Hide();
     ReplayShapes(*Pic, last_.line);
 }

@@ -57,6 +57,7 @@ protected:
 private:
     void buildControls();
     void hideValueLabels();
+    void leaveOutCrowdedLabels();
 
     std::optional<int16_t> player_;
     TrendGraph::Drawing last_;

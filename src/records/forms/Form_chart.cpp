@@ -1,6 +1,7 @@
 #include "records/forms/Form_chart.h"
 
 #include "platform/gui/PictureBox.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/gui/data/DataControl.h"
 #include "records/RadarChart.h"
 #include "records/forms/ChartReplay.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -72,11 +74,29 @@ void Form_chart::buildControls()
 
 void Form_chart::Form_Load()
 {
+    placeBesideStandings();
     // The origin in the centre, y up, one unit to the pixel.
     a_ = int(std::lround(Pic->width() / 2.0));
     h_ = Pic->height() / 2;
     Pic->Scale(-a_, h_, a_, -h_);
     Pic->SetBackColor(0xFFFFFF);
+}
+
+void Form_chart::placeBesideStandings()
+{
+    // The chart is used beside the standings, stepping through their rows: opened
+    // for the first time at the default place it would cover their range options
+    // and the names column. A position the user left it at is kept.
+    if (!SettingsStore::GetSetting(QStringLiteral("form"), QStringLiteral("chart_Left"), QString()).isEmpty())
+        return;
+    Form_Seiseki* standings = Form_Seiseki::loadedInstance();
+    QMdiSubWindow* own = SubWindow();
+    if (!standings || !standings->SubWindow() || !own || !own->parentWidget())
+        return;
+    const QRect beside = standings->SubWindow()->geometry();
+    if (beside.right() + 1 + own->width() > own->parentWidget()->width())
+        return; // no room on the right: the default place stays
+    Move(standings->Left() + standings->Width(), standings->Top());
 }
 
 void Form_chart::Form_Activate()
