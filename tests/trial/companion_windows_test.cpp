@@ -7,6 +7,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/text/NumberForms.h"
 #include "records/TrendGraph.h"
+#include "records/forms/Form_Kojin.h"
 #include "records/forms/Form_Seiseki.h"
 #include "records/forms/Form_ana_kojin.h"
 #include "records/forms/Form_chart.h"
@@ -74,6 +75,27 @@ TEST_F(CompanionWindows, TheRadarChartStaysAtTheDefaultWhenNoRoomIsBesideTheStan
     Form_chart& c = Form_chart::instance();
     EXPECT_GE(frameOf(c).left(), 0);
     EXPECT_LE(c.Left(), 100) << "kept at the default place, inside the main window";
+}
+
+TEST_F(CompanionWindows, TheTrendGraphFirstOpensBesideTheIndividualRecords)
+{
+    Form_Kojin& records = Form_Kojin::instance();
+    records.Show();
+    ASSERT_TRUE(records.ShowPlayer(1, u"山田　　　　　　　　"_s));
+    records.cmd_graph_Click();
+    ASSERT_TRUE(Form_ana_kojin::isLoaded());
+    Form_ana_kojin& w = Form_ana_kojin::instance();
+    QApplication::processEvents();
+    EXPECT_FALSE(frameOf(w).intersects(frameOf(records)))
+        << "the graph covers the player list and its own button: graph " << w.Left() << "," << w.Top();
+    EXPECT_NEAR(w.Top(), records.Top(), 20);
+
+    // A place the user chose is kept.
+    w.Move(2000, 3000);
+    w.cmd_back_Click();
+    records.cmd_graph_Click();
+    EXPECT_NEAR(Form_ana_kojin::instance().Left(), 2000, 20);
+    EXPECT_NEAR(Form_ana_kojin::instance().Top(), 3000, 20);
 }
 
 // The value labels of a graph whose lines lie closer than a label is high:

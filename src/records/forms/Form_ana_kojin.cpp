@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/gui/PictureBox.h"
 #include "platform/gui/UserInterface.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/text/Numbers.h"
 #include "records/forms/Form_Kojin.h"
 #include "records/forms/ChartReplay.h"
@@ -14,6 +15,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include <cmath>
@@ -140,6 +142,28 @@ bool Form_ana_kojin::OfEverybody() const
 {
     const auto player = Player();
     return AllPlayersList != 0 || !player || *player == 0;
+}
+
+void Form_ana_kojin::Form_Load()
+{
+    placeBesideRecords();
+}
+
+void Form_ana_kojin::placeBesideRecords()
+{
+    // Opened from the individual records for the player chosen there, the graph
+    // would at the default place cover their player list and the button that
+    // draws the next player. A position the user left it at is kept.
+    if (!SettingsStore::GetSetting(QStringLiteral("form"), QStringLiteral("ana_kojin_Left"), QString()).isEmpty())
+        return;
+    Form_Kojin* records = Form_Kojin::loadedInstance();
+    QMdiSubWindow* own = SubWindow();
+    if (!records || !records->Visible() || !records->SubWindow() || !own || !own->parentWidget())
+        return;
+    const QRect beside = records->SubWindow()->geometry();
+    if (beside.right() + 1 + own->width() > own->parentWidget()->width())
+        return; // no room on the right: the default place stays
+    Move(records->Left() + records->Width(), records->Top());
 }
 
 void Form_ana_kojin::Form_Activate()
