@@ -39,7 +39,7 @@ protected:
 
 } // namespace
 
-TEST_F(CompanionWindows, TheRadarChartFirstOpensBesideTheStandingsNotOverThem)
+TEST_F(CompanionWindows, TheRadarChartOpensBesideTheStandingsNotOverThem)
 {
     Form_Seiseki& s = Form_Seiseki::instance();
     s.Show();
@@ -54,14 +54,27 @@ TEST_F(CompanionWindows, TheRadarChartFirstOpensBesideTheStandingsNotOverThem)
     EXPECT_NEAR(c.Top(), s.Top(), 20);
     keep(MdiFrame::Current()->grab().toImage(), u"trial_chart_beside_standings.png"_s);
 
-    // Moved by the user, it comes back where it was left.
-    c.Move(3000, 4000);
+    // Closed where it was placed and opened again, it stays beside them.
     s.Chk_chart->click(); // clearing the box unloads it, which saves the position
     ASSERT_FALSE(Form_chart::isLoaded());
     s.Chk_chart->click();
-    Form_chart& again = Form_chart::instance();
-    EXPECT_NEAR(again.Left(), 3000, 20);
-    EXPECT_NEAR(again.Top(), 4000, 20);
+    EXPECT_FALSE(frameOf(Form_chart::instance()).intersects(frameOf(s)));
+
+    // Moved by the user to a place that leaves the standings free, it comes back there.
+    Form_chart::instance().Move(s.Left() + s.Width() + 900, 4000);
+    s.Chk_chart->click();
+    s.Chk_chart->click();
+    EXPECT_NEAR(Form_chart::instance().Left(), s.Left() + s.Width() + 900, 20);
+    EXPECT_NEAR(Form_chart::instance().Top(), 4000, 20);
+
+    // One left over them at the default place, as a window opened before this
+    // program placed it beside them: it opens beside them again.
+    SettingsStore::SaveSetting(u"Form"_s, u"chart_left"_s, u"25"_s);
+    SettingsStore::SaveSetting(u"Form"_s, u"chart_top"_s, u"25"_s);
+    WindowOpeners::UnloadRadarChart();
+    s.Chk_chart->setChecked(false);
+    s.Chk_chart->click();
+    EXPECT_FALSE(frameOf(Form_chart::instance()).intersects(frameOf(s)));
 }
 
 TEST_F(CompanionWindows, TheRadarChartStaysAtTheDefaultWhenNoRoomIsBesideTheStandings)
@@ -77,7 +90,7 @@ TEST_F(CompanionWindows, TheRadarChartStaysAtTheDefaultWhenNoRoomIsBesideTheStan
     EXPECT_LE(c.Left(), 100) << "kept at the default place, inside the main window";
 }
 
-TEST_F(CompanionWindows, TheTrendGraphFirstOpensBesideTheIndividualRecords)
+TEST_F(CompanionWindows, TheTrendGraphOpensBesideTheIndividualRecords)
 {
     Form_Kojin& records = Form_Kojin::instance();
     records.Show();
@@ -90,12 +103,17 @@ TEST_F(CompanionWindows, TheTrendGraphFirstOpensBesideTheIndividualRecords)
         << "the graph covers the player list and its own button: graph " << w.Left() << "," << w.Top();
     EXPECT_NEAR(w.Top(), records.Top(), 20);
 
-    // A place the user chose is kept.
-    w.Move(2000, 3000);
+    // Closed and opened again, it stays beside them.
     w.cmd_back_Click();
     records.cmd_graph_Click();
-    EXPECT_NEAR(Form_ana_kojin::instance().Left(), 2000, 20);
-    EXPECT_NEAR(Form_ana_kojin::instance().Top(), 3000, 20);
+    EXPECT_FALSE(frameOf(Form_ana_kojin::instance()).intersects(frameOf(records)));
+
+    // A place the user chose that leaves the records free is kept.
+    Form_ana_kojin::instance().Move(records.Left(), records.Top() + records.Height() + 300);
+    Form_ana_kojin::instance().cmd_back_Click();
+    records.cmd_graph_Click();
+    EXPECT_NEAR(Form_ana_kojin::instance().Left(), records.Left(), 20);
+    EXPECT_NEAR(Form_ana_kojin::instance().Top(), records.Top() + records.Height() + 300, 20);
 }
 
 // The value labels of a graph whose lines lie closer than a label is high:

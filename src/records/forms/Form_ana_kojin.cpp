@@ -4,7 +4,6 @@
 #include "platform/db/Database.h"
 #include "platform/gui/PictureBox.h"
 #include "platform/gui/UserInterface.h"
-#include "platform/settings/SettingsStore.h"
 #include "platform/text/Numbers.h"
 #include "records/forms/Form_Kojin.h"
 #include "records/forms/ChartReplay.h"
@@ -152,17 +151,18 @@ void Form_ana_kojin::Form_Load()
 void Form_ana_kojin::placeBesideRecords()
 {
     // Opened from the individual records for the player chosen there, the graph
-    // would at the default place cover their player list and the button that
-    // draws the next player. A position the user left it at is kept.
-    if (!SettingsStore::GetSetting(QStringLiteral("form"), QStringLiteral("ana_kojin_Left"), QString()).isEmpty())
-        return;
+    // would at the default place (or any place over them) cover their player list
+    // and the button that draws the next player, so it opens beside them when
+    // there is room; a place the user chose that leaves them free is kept.
     Form_Kojin* records = Form_Kojin::loadedInstance();
     QMdiSubWindow* own = SubWindow();
     if (!records || !records->Visible() || !records->SubWindow() || !own || !own->parentWidget())
         return;
     const QRect beside = records->SubWindow()->geometry();
+    if (!own->geometry().intersects(beside))
+        return;
     if (beside.right() + 1 + own->width() > own->parentWidget()->width())
-        return; // no room on the right: the default place stays
+        return; // no room on the right: the restored place stays
     Move(records->Left() + records->Width(), records->Top());
 }
 
