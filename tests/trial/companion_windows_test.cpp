@@ -4,6 +4,7 @@
 // the grid lines lie closer together than a label is high.
 #include "frame/forms/WindowOpeners.h"
 #include "platform/gui/Twips.h"
+#include "platform/gui/data/DataControl.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/text/NumberForms.h"
 #include "records/TrendGraph.h"
@@ -169,5 +170,48 @@ TEST_F(CompanionWindows, TrendGraphValueLabelsNeverOverlap)
         }
         if (k.pointsFactor == 10)
             GrabWindow(w, u"trial_trend_labels.png"_s);
+    }
+}
+
+// The graph draws the player chosen in the individual records at the moment it
+// draws; its label names that player, not the one it was opened for.
+TEST_F(CompanionWindows, TheTrendGraphNamesThePlayerItDraws)
+{
+    Form_Kojin& records = Form_Kojin::instance();
+    records.Show();
+    ASSERT_TRUE(records.ShowPlayer(1, u"山田　　　　　　　　"_s));
+    records.cmd_graph_Click();
+    Form_ana_kojin& w = Form_ana_kojin::instance();
+    w.cmb_what->setCurrentIndex(4); // 得点
+    w.cmb_what_Click();
+    EXPECT_EQ(w.lbl_sensyu->text(), u"山田　　　　　　　　"_s);
+    const double yamada = w.LastDrawing().values[1];
+
+    struct Step {
+        const char* what;
+        int player; // 0: the row 全　員 of the records
+        QString slot;
+    };
+    const Step steps[] = {
+        {"another player chosen in the records", 2, u"佐藤　　　　　　　　"_s},
+        {"everybody chosen in the records", 0, QString()},
+        {"a player again after everybody", 1, u"山田　　　　　　　　"_s},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.player != 0) {
+            ASSERT_TRUE(records.ShowPlayer(s.player, s.slot));
+        } else {
+            records.Data_Sensyu->MoveFirst();
+            records.DBG_Sensyu_LostFocus();
+            ASSERT_EQ(AllPlayersList, 255);
+        }
+        w.cmb_what_Click(); // drawn again without the window being activated
+        ASSERT_EQ(w.LastDrawing().outcome, TrendGraph::Outcome::Drawn);
+        EXPECT_EQ(w.lbl_sensyu->text(), s.player != 0 ? s.slot : u"全　員"_s);
+        if (s.player == 1)
+            EXPECT_EQ(w.LastDrawing().values[1], yamada);
+        else
+            EXPECT_NE(w.LastDrawing().values[1], yamada) << "another player's or everybody's pins";
     }
 }

@@ -166,6 +166,17 @@ void Form_ana_kojin::placeBesideRecords()
     Move(records->Left() + records->Width(), records->Top());
 }
 
+void Form_ana_kojin::nameWhatIsDrawn(bool everybody)
+{
+    // The player is read from the individual records at every drawing; another
+    // player chosen there since the graph opened must not be drawn under the
+    // name of the first one.
+    if (everybody)
+        lbl_sensyu->setText(Everybody);
+    else if (Form_Kojin* records = Form_Kojin::loadedInstance())
+        lbl_sensyu->setText(records->Txt_Sensyu[1]->text());
+}
+
 void Form_ana_kojin::Form_Activate()
 {
     if (OfEverybody())
@@ -196,6 +207,7 @@ void Form_ana_kojin::Cmd_OK_Click()
         Form_Wait::instance().Hide(); // nothing can be read: the area keeps what it showed
         return;
     }
+    nameWhatIsDrawn(everybody);
 
     const double w = Pic->WidthTwips();
     const double h = Pic->HeightTwips();

@@ -60,6 +60,7 @@ private:
     void hideValueLabels();
     void leaveOutCrowdedLabels();
     void placeBesideRecords();
+    void nameWhatIsDrawn(bool everybody);
 
     std::optional<int16_t> player_;
     TrendGraph::Drawing last_;
