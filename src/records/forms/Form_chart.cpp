@@ -1,7 +1,6 @@
 #include "records/forms/Form_chart.h"
 
 #include "platform/gui/PictureBox.h"
-#include "platform/settings/SettingsStore.h"
 #include "platform/gui/data/DataControl.h"
 #include "records/RadarChart.h"
 #include "records/forms/ChartReplay.h"
@@ -84,18 +83,19 @@ void Form_chart::Form_Load()
 
 void Form_chart::placeBesideStandings()
 {
-    // The chart is used beside the standings, stepping through their rows: opened
-    // for the first time at the default place it would cover their range options
-    // and the names column. A position the user left it at is kept.
-    if (!SettingsStore::GetSetting(QStringLiteral("form"), QStringLiteral("chart_Left"), QString()).isEmpty())
-        return;
+    // The chart is used beside the standings, stepping through their rows. At the
+    // default place (or any place over them) it would cover their range options
+    // and the names column, so it opens beside them when there is room; a place
+    // the user chose that leaves them free is kept.
     Form_Seiseki* standings = Form_Seiseki::loadedInstance();
     QMdiSubWindow* own = SubWindow();
     if (!standings || !standings->SubWindow() || !own || !own->parentWidget())
         return;
     const QRect beside = standings->SubWindow()->geometry();
+    if (!own->geometry().intersects(beside))
+        return;
     if (beside.right() + 1 + own->width() > own->parentWidget()->width())
-        return; // no room on the right: the default place stays
+        return; // no room on the right: the restored place stays
     Move(standings->Left() + standings->Width(), standings->Top());
 }
 
