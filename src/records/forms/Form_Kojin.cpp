@@ -646,6 +646,17 @@ bool Form_Kojin::ShowPlayer(int32_t playerId, const QString& slotName)
         box->clear();
     emptyGameView();
     Lbl_What->clear();
+    // The list of the earlier choice is not his: as for a new choice in the
+    // player grid, it is neither stepped through nor written as his
+    // scorecard (its current row would give a card of empty boxes under his
+    // name) until one of his lists is loaded.
+    Pct_flame->SetShapes(PinDiagrams::BlankShapes());
+    for (QPushButton* b : cmd_mov)
+        b->setEnabled(false);
+    cmd_html_score->hide();
+    cmd_sp->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{DBGrid1, DBGrid2, DBG_Score, Shape2, Label2})
+        w->hide();
     DBG_Sensyu->hide();
     Cmd_Tsusan->setEnabled(true);
     Cmd_SRS->setEnabled(true);
