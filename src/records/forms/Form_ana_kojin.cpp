@@ -3,6 +3,7 @@
 #include "frame/forms/Form_Wait.h"
 #include "platform/db/Database.h"
 #include "platform/gui/PictureBox.h"
+#include "platform/gui/PlaceBeside.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/text/Numbers.h"
 #include "records/forms/Form_Kojin.h"
@@ -14,7 +15,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include <cmath>
@@ -150,20 +150,9 @@ void Form_ana_kojin::Form_Load()
 
 void Form_ana_kojin::placeBesideRecords()
 {
-    // Opened from the individual records for the player chosen there, the graph
-    // would at the default place (or any place over them) cover their player list
-    // and the button that draws the next player, so it opens beside them when
-    // there is room; a place the user chose that leaves them free is kept.
-    Form_Kojin* records = Form_Kojin::loadedInstance();
-    QMdiSubWindow* own = SubWindow();
-    if (!records || !records->Visible() || !records->SubWindow() || !own || !own->parentWidget())
-        return;
-    const QRect beside = records->SubWindow()->geometry();
-    if (!own->geometry().intersects(beside))
-        return;
-    if (beside.right() + 1 + own->width() > own->parentWidget()->width())
-        return; // no room on the right: the restored place stays
-    Move(records->Left() + records->Width(), records->Top());
+    // Opened from the individual records for the player chosen there; over them
+    // it would cover their player list and the button that draws the next player.
+    Placement::PlaceBeside(*this, Form_Kojin::loadedInstance());
 }
 
 void Form_ana_kojin::nameWhatIsDrawn(bool everybody)

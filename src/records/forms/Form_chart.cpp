@@ -1,6 +1,7 @@
 #include "records/forms/Form_chart.h"
 
 #include "platform/gui/PictureBox.h"
+#include "platform/gui/PlaceBeside.h"
 #include "platform/gui/data/DataControl.h"
 #include "records/RadarChart.h"
 #include "records/forms/ChartReplay.h"
@@ -9,7 +10,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -83,20 +83,9 @@ void Form_chart::Form_Load()
 
 void Form_chart::placeBesideStandings()
 {
-    // The chart is used beside the standings, stepping through their rows. At the
-    // default place (or any place over them) it would cover their range options
-    // and the names column, so it opens beside them when there is room; a place
-    // the user chose that leaves them free is kept.
-    Form_Seiseki* standings = Form_Seiseki::loadedInstance();
-    QMdiSubWindow* own = SubWindow();
-    if (!standings || !standings->SubWindow() || !own || !own->parentWidget())
-        return;
-    const QRect beside = standings->SubWindow()->geometry();
-    if (!own->geometry().intersects(beside))
-        return;
-    if (beside.right() + 1 + own->width() > own->parentWidget()->width())
-        return; // no room on the right: the restored place stays
-    Move(standings->Left() + standings->Width(), standings->Top());
+    // The chart is used beside the standings, stepping through their rows; over
+    // them it would cover their range options and the names column.
+    Placement::PlaceBeside(*this, Form_Seiseki::loadedInstance());
 }
 
 void Form_chart::Form_Activate()
