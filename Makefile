@@ -36,8 +36,9 @@ bench: deps
 	cmake --build $(BUILD) -j $(JOBS) --target skorvik_bench
 	$(BUILD)/bench/skorvik_bench --size $(BENCH_SIZE) $(BENCH_ARGS)
 
-# The tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a build
-# directory of their own; any report fails the test that caused it.
+# The tests under AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer, in a build directory of their own; any report
+# fails the test that caused it.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_JOBS ?= 6
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
@@ -49,6 +50,7 @@ sanitize: deps
 	  -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
 	cmake --build $(SANITIZE_BUILD) -j $(SANITIZE_JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
-	  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan_suppressions.txt:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(SANITIZE_JOBS) --timeout 1200

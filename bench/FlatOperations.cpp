@@ -14,7 +14,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QStringList>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 #include <sqlite3.h>
 
 #include <memory>
@@ -199,7 +200,10 @@ static BenchGroup group([](QVector<Operation>& ops, const QString& path, const H
     auto readWindow = std::make_shared<ScoreBookWindow>();
     const auto openAndRead = [readWindow] {
         readWindow->open(QString());
-        QThread::msleep(UserReadsMs);
+        // The program waits for the user: its events go on.
+        QEventLoop reading;
+        QTimer::singleShot(UserReadsMs, &reading, &QEventLoop::quit);
+        reading.exec();
     };
     openAndRead();
     ops.push_back({QStringLiteral("score book window"),

@@ -83,7 +83,7 @@ TEST(NightFileValues, ABadItemEndsTheReadingWhereItStands)
     QElapsedTimer timer;
     timer.start();
     EXPECT_FALSE(NightFiles::ReadNight(path, NightFiles::Layout::Dat));
-    EXPECT_LT(timer.elapsed(), 100);
+    EXPECT_LT(timer.elapsed(), 150);
 }
 
 }

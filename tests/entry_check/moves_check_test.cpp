@@ -3,7 +3,7 @@
 // refusal to leave a finished game whose handicap is negative.
 #include "CheckFixture.h"
 
-#include "entry/forms/ClickLabel.h"
+#include "platform/gui/ClickLabel.h"
 
 #include <QAction>
 

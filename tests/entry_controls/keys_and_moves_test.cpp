@@ -2,7 +2,7 @@
 // and clicks them.
 #include "EntryWindowFixture.h"
 
-#include "entry/forms/ClickLabel.h"
+#include "platform/gui/ClickLabel.h"
 #include "entry/forms/RisingScrollBar.h"
 #include "entry/score/KeyboardEntry.h"
 

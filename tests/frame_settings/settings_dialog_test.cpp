@@ -3,7 +3,7 @@
 // left; the refusals of what it cannot take; the pictures, colours and
 // browser chosen through its dialogs.
 #include "frame/SettingsDialogValues.h"
-#include "entry/forms/ClickLabel.h"
+#include "platform/gui/ClickLabel.h"
 #include "frame/forms/SetteiControls.h"
 #include "entry/forms/form_HDCP.h"
 #include "SettingsFixture.h"

@@ -13,7 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QThread>
+#include <QTest>
 
 using dao::RecordsetType;
 
@@ -249,7 +249,7 @@ TEST_F(ScoreBookGrid, TheCountWorkedOutAheadIsTakenOnlyWhenNothingWasWrittenSinc
 {
     {
         EngineWatch watch(*db);
-        QThread::msleep(300); // the user reads the first screen
+        QTest::qWait(500); // the user reads the first screen
         EXPECT_EQ(data->RowCount(), 10000);
         data->MoveLast();
         EXPECT_EQ(data->CurrentRow(), 9999);
@@ -258,10 +258,10 @@ TEST_F(ScoreBookGrid, TheCountWorkedOutAheadIsTakenOnlyWhenNothingWasWrittenSinc
     const struct {
         const char* what;
         int waitMs;
-    } cases[] = {{"the count done", 300}, {"the count still running", 0}};
+    } cases[] = {{"the count done", 500}, {"the count not started", 0}, {"the count still running", 205}};
     for (const auto& c : cases) {
         data->Requery(); // counts ahead again
-        QThread::msleep(c.waitMs);
+        QTest::qWait(c.waitMs);
         const int before = open()->OpenRecordset(QStringLiteral("SELECT Count(*) FROM データ項目"))->Field(0).toInt();
         open()->Execute(QStringLiteral("DELETE FROM データ項目 WHERE ID = %1").arg(ids[5000 + c.waitMs]));
         EXPECT_EQ(data->RowCount(), before - 1) << c.what;
@@ -269,4 +269,23 @@ TEST_F(ScoreBookGrid, TheCountWorkedOutAheadIsTakenOnlyWhenNothingWasWrittenSinc
         EXPECT_EQ(data->CurrentRow(), before - 2) << c.what;
         EXPECT_EQ(data->Value(data->CurrentRow(), 0).toInt(), ids.last()) << c.what;
     }
+}
+
+// A statement whose condition names a column of its own select list cannot
+// be counted without that list: it is counted as it stands, and its end is
+// still reached, its rows those of the list read in order.
+TEST_F(LongHistory, AStatementNamingItsOwnColumnsIsCountedAsItStands)
+{
+    auto db = open();
+    const QString sql = QStringLiteral("SELECT ID, S10 AS 点 FROM データ項目 WHERE 点 >= 150 ORDER BY 点, ID");
+    auto inOrder = db->OpenRecordset(sql);
+    const QList<int> ids = idsFrom(*inOrder);
+    ASSERT_GT(ids.size(), 1000);
+    auto rs = db->OpenRecordset(sql);
+    EXPECT_EQ(rs->RecordCount(), ids.size());
+    rs->MoveLast();
+    EXPECT_EQ(rs->Field(QStringLiteral("ID")).toInt(), ids.last());
+    EXPECT_EQ(rs->AbsolutePosition(), ids.size() - 1);
+    rs->MoveFirst();
+    EXPECT_EQ(idsFrom(*rs), ids);
 }

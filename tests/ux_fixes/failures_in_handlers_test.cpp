@@ -8,6 +8,7 @@
 #include "records/forms/Form_siaiSeiseki.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <stdexcept>
 
@@ -63,6 +64,37 @@ TEST_F(FailuresInHandlers, WhatEscapesAHandlerIsSaidAndTheProgramGoesOn)
             EXPECT_EQ(UiScript::LastShown().text, c.said);
         }
     }
+}
+
+// The failure passes through Qt's own delivery (a click, the button's signal,
+// the handler) before it is caught, as it does in the program's event loop.
+TEST_F(FailuresInHandlers, AFailureInAClickHandlerIsCaughtWhereTheClickIsDelivered)
+{
+    QPushButton button(QStringLiteral("押す"));
+    button.resize(80, 30);
+    button.show();
+    int reached = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&reached] {
+        ++reached;
+        throw dao::DbError(QStringLiteral("No current record."));
+    });
+    UiScript::Begin();
+    UiScript::AnswerMsgBox(Ui::Answer::Ok);
+    const bool delivered = GuardedApplication::Deliver([&button] {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(button.mapToGlobal(QPoint(10, 10))),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(10, 10), QPointF(button.mapToGlobal(QPoint(10, 10))),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&button, &press);
+        return QApplication::sendEvent(&button, &release);
+    });
+    EXPECT_FALSE(delivered);
+    EXPECT_EQ(reached, 1);
+    ASSERT_EQ(UiScript::ShownBoxes().size(), 1u);
+    EXPECT_EQ(UiScript::LastShown().text, GuardedApplication::DatabaseFailureText());
+    // The button goes on working.
+    button.setDown(false);
+    EXPECT_TRUE(button.isEnabled());
 }
 
 }

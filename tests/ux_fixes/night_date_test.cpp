@@ -4,6 +4,10 @@
 #include "../entry_handoff/GameNotation.h"
 
 #include "entry/handoff/ScoreCardHandOff.h"
+#include "evaluation/NightCalculation.h"
+#include "evaluation/NightStore.h"
+#include "platform/db/Database.h"
+#include "TempProgramFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +61,21 @@ TEST(NightDate, EveryCardCarriesTheNightsDateAndVenueWhateverTheSheetWasStampedW
             EXPECT_EQ(card.Day, 10);
             EXPECT_EQ(card.VenueID, 2);
         }
+
+    // Saved, every game row and the night's row carry the night's date.
+    TempProgramFolder folder;
+    auto db = dao::Database::Open(QStringLiteral("skorvik.mdb"));
+    db->Execute(QStringLiteral("INSERT INTO 選手 (選手ID, 選手名) VALUES (11, 'a'), (21, 'b'), (22, 'c'), (23, 'd')"));
+    const NightResults r = CalculateNight(ScoreCards, PlayersInGame, GameCount, 2, EvaluationOptions{});
+    const StoredNight stored = StoreNight(QStringLiteral("skorvik.mdb"), r, {2, 1, 2, 2027, 1, 10});
+    EXPECT_EQ(stored.GamesWritten, 7);
+    auto dates = db->OpenRecordset(QStringLiteral("SELECT DISTINCT 試合日, 会場ID FROM データ項目"), dao::RecordsetType::Snapshot);
+    ASSERT_EQ(dates->RecordCount(), 1);
+    EXPECT_EQ(dates->Field(0).toDate(), QDate(2027, 1, 10));
+    EXPECT_EQ(dates->Field(1).toInt(), 2);
+    auto night = db->OpenRecordset(QStringLiteral("SELECT 試合日 FROM 試合 WHERE 試合ID = 2"), dao::RecordsetType::Snapshot);
+    ASSERT_EQ(night->RecordCount(), 1);
+    EXPECT_EQ(night->Field(0).toDate(), QDate(2027, 1, 10));
 }
 
 }

@@ -1,6 +1,6 @@
 #include "entry/forms/EntryControls.h"
 
-#include "entry/forms/ClickLabel.h"
+#include "platform/gui/ClickLabel.h"
 #include "entry/forms/FrameDiagram.h"
 #include "entry/forms/HandOffCommand.h"
 #include "entry/forms/PinPanelView.h"

@@ -1,7 +1,7 @@
 #include "entry/forms/form_main.h"
 
 #include "entry/forms/BallBox.h"
-#include "entry/forms/ClickLabel.h"
+#include "platform/gui/ClickLabel.h"
 #include "entry/forms/EntryControls.h"
 #include "entry/forms/Form_Player.h"
 #include "entry/forms/FrameDiagram.h"

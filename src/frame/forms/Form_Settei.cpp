@@ -4,7 +4,7 @@
 
 #include "frame/DatabaseMaintenance.h"
 #include "frame/PlayerListExport.h"
-#include "entry/forms/ClickLabel.h"
+#include "platform/gui/ClickLabel.h"
 #include "frame/forms/SetteiControls.h"
 #include "frame/forms/WindowOpeners.h"
 #include "platform/db/DbError.h"

@@ -1,6 +1,7 @@
 #include "pages/forms/Form_HTML_color.h"
 
 #include "platform/gui/BgrColor.h"
+#include "platform/gui/ClickLabel.h"
 #include "platform/gui/Twips.h"
 #include "platform/text/Numbers.h"
 
@@ -17,19 +18,13 @@ using Pages::Role;
 
 namespace {
 
-// A label that acts when clicked, as the labels of the colour window do.
-class ClickLabel : public QLabel {
-public:
-    ClickLabel(QWidget* parent, std::function<void()> onClick) : QLabel(parent), onClick_(std::move(onClick)) {}
-protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && onClick_)
-            onClick_();
-    }
-private:
-    std::function<void()> onClick_;
-};
+// A label of the colour window: it acts when clicked.
+ClickLabel* clickLabel(QWidget* parent, std::function<void()> onClick)
+{
+    auto* label = new ClickLabel(parent);
+    QObject::connect(label, &ClickLabel::clicked, parent, std::move(onClick));
+    return label;
+}
 
 QString css(const QString& colourValue)
 {
@@ -58,14 +53,14 @@ Form_HTML_color::Form_HTML_color()
     // Row of each label: the heading colour first, then the three cell roles.
     const double labelTop[4] = {900, 1380, 1860, 420};
     for (int i = 0; i < 4; ++i) {
-        auto* label = new ClickLabel(this, [this, i] { Lbl_color_Click(i); });
+        auto* label = clickLabel(this, [this, i] { Lbl_color_Click(i); });
         label->setObjectName(ControlName(QStringLiteral("Lbl_color"), i));
         label->setText(QString::fromUtf16(captions[i]));
         label->setAlignment(Qt::AlignCenter);
         label->setCursor(Qt::PointingHandCursor);
         Lbl_color[size_t(i)] = label;
         Twips::Place(label, 360, labelTop[i], 2040, 360);
-        auto* swatch = new ClickLabel(this, [this, i] { Label2_Click(i); });
+        auto* swatch = clickLabel(this, [this, i] { Label2_Click(i); });
         swatch->setObjectName(ControlName(QStringLiteral("Label2"), i));
         swatch->setCursor(Qt::PointingHandCursor);
         Label2[size_t(i)] = swatch;

@@ -938,11 +938,23 @@ int Recordset::countedRows() const
             counted_ = ahead;
     }
     if (counted_ < 0) {
-        SqlStatement count(db_->statements(), countStatement());
-        for (qsizetype i = 0; i < parameters_.size(); ++i)
-            count.bind(int(i + 1), parameters_[i]);
-        count.step();
-        counted_ = count.value(0).toInt();
+        const auto count = [this](const QString& sql) {
+            SqlStatement statement(db_->statements(), sql);
+            for (qsizetype i = 0; i < parameters_.size(); ++i)
+                statement.bind(int(i + 1), parameters_[i]);
+            statement.step();
+            return statement.value(0).toInt();
+        };
+        const QString plain = QStringLiteral("SELECT count(*) FROM (%1)").arg(sql_);
+        const QString quick = countStatement();
+        try {
+            counted_ = count(quick);
+        } catch (const DbError&) {
+            // A statement whose conditions name its own columns: counted as it is.
+            if (quick == plain)
+                throw;
+            counted_ = count(plain);
+        }
     }
     return counted_;
 }
@@ -951,8 +963,8 @@ int Recordset::countedRows() const
 // rows: nothing written since it opened, nothing narrowed or sorted in memory.
 bool Recordset::tailPossible() const
 {
-    return !complete_ && tailStart_ < 0 && appended_.isEmpty() && !reread_ && LayerWriteCount() == openedAtWrite_
-           && orderedParts(nullptr, nullptr);
+    return !complete_ && tailStart_ < 0 && !tailRefused_ && appended_.isEmpty() && !reread_
+           && LayerWriteCount() == openedAtWrite_ && orderedParts(nullptr, nullptr);
 }
 
 bool Recordset::ReachesEndDirectly() const
@@ -992,17 +1004,27 @@ bool Recordset::reachFromEnd(int position) const
     if (!orderedParts(&head, &order))
         return false;
     const int from = std::max(read, position - TailScreen);
-    SqlStatement statement(db_->statements(),
-                           QStringLiteral("%1 ORDER BY %2 LIMIT ? OFFSET ?").arg(head, reversedOrder(order)));
-    int parameter = 1;
-    for (const QVariant& p : parameters_)
-        statement.bind(parameter++, p);
-    statement.bind(parameter++, QVariant(tailStart_ - from));
-    statement.bind(parameter++, QVariant(int(tail_.size())));
     QVector<Row> before;
-    before.reserve(tailStart_ - from);
-    while (before.size() < tailStart_ - from && statement.step())
-        before.push_back(Row{PackedRow::fromStatement(statement.handle()), ++serial_});
+    try {
+        SqlStatement statement(db_->statements(),
+                               QStringLiteral("%1 ORDER BY %2 LIMIT ? OFFSET ?").arg(head, reversedOrder(order)));
+        int parameter = 1;
+        for (const QVariant& p : parameters_)
+            statement.bind(parameter++, p);
+        statement.bind(parameter++, QVariant(tailStart_ - from));
+        statement.bind(parameter++, QVariant(int(tail_.size())));
+        before.reserve(tailStart_ - from);
+        while (before.size() < tailStart_ - from && statement.step())
+            before.push_back(Row{PackedRow::fromStatement(statement.handle()), ++serial_});
+    } catch (const DbError&) {
+        // A statement the reverse order does not suit: its rows are read in order.
+        tailRefused_ = true;
+        if (tail_.isEmpty() && at_ != At::Tail)
+            tailStart_ = -1;
+        else
+            tailAtWrite_ = ~quint64(0); // the rows read from the end stay; the rest is read in order
+        return tailStart_ >= 0 && position >= tailStart_;
+    }
     std::reverse(before.begin(), before.end());
     const int added = int(before.size());
     before += tail_;
@@ -1096,6 +1118,7 @@ void Recordset::Requery()
     tailStart_ = -1;
     tailIndex_.clear();
     tailIndexValid_ = false;
+    tailRefused_ = false;
     dropMatches();
     ownAppends_ = ownEdits_ = false;
     at_ = At::Start;

@@ -319,6 +319,7 @@ private:
     mutable quint64 tailAtWrite_ = 0;           // the write count when the tail could last be read on
     mutable QHash<QByteArray, int> tailIndex_;  // of tail_, built when needed
     mutable bool tailIndexValid_ = false;
+    mutable bool tailRefused_ = false;          // the reverse order failed: read in order only
     std::unique_ptr<WriteWatch> watch_;
     mutable std::unique_ptr<Counting> counting_; // the count ahead, while it runs or until it is taken
     quint64 countingAtWrite_ = 0;

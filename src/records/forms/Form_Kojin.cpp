@@ -166,7 +166,11 @@ Form_Kojin::Form_Kojin()
     buildMenus();
 }
 
-Form_Kojin::~Form_Kojin() = default;
+Form_Kojin::~Form_Kojin()
+{
+    // The pin diagrams are no child of the window: they go here, with their boxes.
+    delete Pct_flame;
+}
 
 // ---- building the window ------------------------------------------------------------
 

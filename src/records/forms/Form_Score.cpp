@@ -109,7 +109,11 @@ Form_Score::Form_Score()
     buildMenus();
 }
 
-Form_Score::~Form_Score() = default;
+Form_Score::~Form_Score()
+{
+    // The pin diagrams are no child of the window: they go here, with their boxes.
+    delete Pct_flame;
+}
 
 // ---- building the window ------------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include <cmath>
@@ -101,6 +102,24 @@ void Form_ana_kojin::hideValueLabels()
     for (QLabel* label : Lbl_tate) {
         label->setText(QString());
         Twips::Place(label, 0, ClientHeight, 495, 195);
+        label->setVisible(true);
+    }
+}
+
+void Form_ana_kojin::leaveOutCrowdedLabels()
+{
+    // Grid lines closer together than a label is high (a player's points, most
+    // of everybody's counts) would stack the labels into an unreadable pile.
+    // Going up from 0, a label that would overlap the last one kept is left out,
+    // so that every label shown can be read and stands beside its own line.
+    const QLabel* kept = nullptr;
+    for (QLabel* label : Lbl_tate) {
+        if (label->text().isEmpty())
+            continue;
+        const bool clear = !kept || label->geometry().bottom() <= kept->geometry().top();
+        label->setVisible(clear);
+        if (clear)
+            kept = label;
     }
 }
 
@@ -122,6 +141,40 @@ bool Form_ana_kojin::OfEverybody() const
 {
     const auto player = Player();
     return AllPlayersList != 0 || !player || *player == 0;
+}
+
+void Form_ana_kojin::Form_Load()
+{
+    placeBesideRecords();
+}
+
+void Form_ana_kojin::placeBesideRecords()
+{
+    // Opened from the individual records for the player chosen there, the graph
+    // would at the default place (or any place over them) cover their player list
+    // and the button that draws the next player, so it opens beside them when
+    // there is room; a place the user chose that leaves them free is kept.
+    Form_Kojin* records = Form_Kojin::loadedInstance();
+    QMdiSubWindow* own = SubWindow();
+    if (!records || !records->Visible() || !records->SubWindow() || !own || !own->parentWidget())
+        return;
+    const QRect beside = records->SubWindow()->geometry();
+    if (!own->geometry().intersects(beside))
+        return;
+    if (beside.right() + 1 + own->width() > own->parentWidget()->width())
+        return; // no room on the right: the restored place stays
+    Move(records->Left() + records->Width(), records->Top());
+}
+
+void Form_ana_kojin::nameWhatIsDrawn(bool everybody)
+{
+    // The player is read from the individual records at every drawing; another
+    // player chosen there since the graph opened must not be drawn under the
+    // name of the first one.
+    if (everybody)
+        lbl_sensyu->setText(Everybody);
+    else if (Form_Kojin* records = Form_Kojin::loadedInstance())
+        lbl_sensyu->setText(records->Txt_Sensyu[1]->text());
 }
 
 void Form_ana_kojin::Form_Activate()
@@ -154,6 +207,7 @@ void Form_ana_kojin::Cmd_OK_Click()
         Form_Wait::instance().Hide(); // nothing can be read: the area keeps what it showed
         return;
     }
+    nameWhatIsDrawn(everybody);
 
     const double w = Pic->WidthTwips();
     const double h = Pic->HeightTwips();
@@ -188,6 +242,7 @@ void Form_ana_kojin::Cmd_OK_Click()
         Twips::Place(label, 0, PicTop + v.top, 495, 195);
         fitCaption(label);
     }
+    leaveOutCrowdedLabels();
     Form_Wait::instance().Hide();
     ReplayShapes(*Pic, last_.line);
 }

@@ -52,11 +52,15 @@ public:
     const TrendGraph::Drawing& LastDrawing() const { return last_; }
 
 protected:
+    void Form_Load() override;
     void Form_Activate() override;
 
 private:
     void buildControls();
     void hideValueLabels();
+    void leaveOutCrowdedLabels();
+    void placeBesideRecords();
+    void nameWhatIsDrawn(bool everybody);
 
     std::optional<int16_t> player_;
     TrendGraph::Drawing last_;

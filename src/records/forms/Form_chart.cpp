@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -72,11 +73,30 @@ void Form_chart::buildControls()
 
 void Form_chart::Form_Load()
 {
+    placeBesideStandings();
     // The origin in the centre, y up, one unit to the pixel.
     a_ = int(std::lround(Pic->width() / 2.0));
     h_ = Pic->height() / 2;
     Pic->Scale(-a_, h_, a_, -h_);
     Pic->SetBackColor(0xFFFFFF);
+}
+
+void Form_chart::placeBesideStandings()
+{
+    // The chart is used beside the standings, stepping through their rows. At the
+    // default place (or any place over them) it would cover their range options
+    // and the names column, so it opens beside them when there is room; a place
+    // the user chose that leaves them free is kept.
+    Form_Seiseki* standings = Form_Seiseki::loadedInstance();
+    QMdiSubWindow* own = SubWindow();
+    if (!standings || !standings->SubWindow() || !own || !own->parentWidget())
+        return;
+    const QRect beside = standings->SubWindow()->geometry();
+    if (!own->geometry().intersects(beside))
+        return;
+    if (beside.right() + 1 + own->width() > own->parentWidget()->width())
+        return; // no room on the right: the restored place stays
+    Move(standings->Left() + standings->Width(), standings->Top());
 }
 
 void Form_chart::Form_Activate()

@@ -47,6 +47,7 @@ protected:
 private:
     void buildControls();
     void drawAxes();
+    void placeBesideStandings();
 
     int chartColor_ = 0;
     int a_ = 0;

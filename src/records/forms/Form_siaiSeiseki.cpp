@@ -69,13 +69,17 @@ void Form_siaiSeiseki::buildControls()
     Twips::Place(Txt_Sensyu, 840, 120, 2400, 345);
     Data_Sensyu->BindTextBox(Txt_Sensyu, QStringLiteral("選手名"), BindMode::Display);
     // A list without rows has nowhere to move: the buttons then do nothing.
-    const std::array<void (DataControl::*)(), 4> moves{&DataControl::MoveFirst, &DataControl::MovePrevious,
-                                                       &DataControl::MoveNext, &DataControl::MoveLast};
     for (int i = 0; i < 4; ++i)
-        connect(Sensyu_move[i], &QPushButton::clicked, this, [this, move = moves[i]] {
+        connect(Sensyu_move[i], &QPushButton::clicked, this, [this, i] {
             try {
-                if (Data_Sensyu->IsOpen() && Data_Sensyu->RowCount() > 0)
-                    (Data_Sensyu->*move)();
+                if (!Data_Sensyu->IsOpen() || Data_Sensyu->RowCount() == 0)
+                    return;
+                switch (i) {
+                case 0: Data_Sensyu->MoveFirst(); break;
+                case 1: Data_Sensyu->MovePrevious(); break;
+                case 2: Data_Sensyu->MoveNext(); break;
+                default: Data_Sensyu->MoveLast(); break;
+                }
             } catch (const dao::DbError& e) {
                 DataControl::ReportDatabaseFailure(e);
             }

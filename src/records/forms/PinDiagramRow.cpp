@@ -56,6 +56,12 @@ PinDiagramRow::PinDiagramRow(QWidget* window, const std::array<double, PinDiagra
     }
 }
 
+PinDiagramRow::~PinDiagramRow()
+{
+    for (PinDiagramBox* box : boxes_)
+        delete box;
+}
+
 void PinDiagramRow::SetShapes(const PinDiagrams::Shapes& shapes)
 {
     if (shapes == shapes_)

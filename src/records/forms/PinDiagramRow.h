@@ -16,6 +16,11 @@ public:
     // `window`; boxes 10 and 11 are `lastWidth` wide, the others `width`.
     PinDiagramRow(QWidget* window, const std::array<double, PinDiagrams::BoxCount>& lefts, double top,
                   double width, double lastWidth);
+    // Its boxes go with it (they paint from its shapes); the window deletes
+    // the row while its boxes still stand.
+    ~PinDiagramRow();
+    PinDiagramRow(const PinDiagramRow&) = delete;
+    PinDiagramRow& operator=(const PinDiagramRow&) = delete;
 
     void SetShapes(const PinDiagrams::Shapes& shapes);
     const PinDiagrams::Shapes& Shapes() const { return shapes_; }

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -21,6 +22,8 @@ constexpr int FirstRows = 40;
 constexpr int ReadAhead = 100;
 // The rows whose values the control keeps for its grids: a few screens.
 constexpr int ShownRows = 600;
+// How long after its first screen a long list starts being counted.
+constexpr int CountAheadAfterMs = 200;
 
 QList<DataControl*>& allControls()
 {
@@ -120,10 +123,14 @@ void DataControl::loadRows()
     // A first screen; the rest as grids and moves reach it.
     loadUpTo(FirstRows - 1);
     current_ = lines_ == 0 ? -1 : 0;
-    // A long list is counted while its first screen is read: its count and
-    // its end are then at hand.
+    // A long list is counted beside it while its user reads the first
+    // screen: its count and its end are then at hand. Not at once, so that a
+    // list opened and closed again in passing costs nothing more.
     if (!allLoaded_)
-        rs_->CountAhead();
+        QTimer::singleShot(CountAheadAfterMs, this, [this, set = rs_.get()] {
+            if (rs_ && rs_.get() == set && !allLoaded_)
+                rs_->CountAhead();
+        });
     positionSet();
     emit RowsChanged();
     showBound();

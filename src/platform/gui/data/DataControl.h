@@ -23,7 +23,8 @@
 // have reached are its lines; of them the control keeps the values of a
 // bounded window of recently shown rows (the set holds what it read) and
 // keeps them in step with its own edits, appends and deletes; RowCount is
-// always exact (it counts without copying).
+// always exact (it counts without copying). A long list is counted beside
+// it from a moment after its first screen shows (Recordset::CountAhead).
 #include "platform/db/Recordset.h"
 
 #include <QHash>

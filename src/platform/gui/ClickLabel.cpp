@@ -1,6 +1,14 @@
-#include "entry/forms/ClickLabel.h"
+#include "platform/gui/ClickLabel.h"
 
 #include <QMouseEvent>
+
+void ClickLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        event->accept();
+    else
+        QLabel::mousePressEvent(event);
+}
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 {
