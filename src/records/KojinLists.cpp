@@ -121,7 +121,8 @@ const std::vector<GridColumn>& GridColumns()
 {
     static const std::vector<GridColumn> columns = [] {
         std::vector<GridColumn> c{
-            {QStringLiteral("選手名"), QStringLiteral("選手名"), 1035},
+            // Room for a name of six full-width characters ("佐々木　美咲").
+            {QStringLiteral("選手名"), QStringLiteral("選手名"), 1200},
             {QStringLiteral("Ssn"), QStringLiteral("シーズンID"), 330},
             {QStringLiteral("Stg"), QStringLiteral("試合"), 330},
             {QStringLiteral("Gm"), QStringLiteral("ｹﾞｰﾑ"), 330},

@@ -5,6 +5,9 @@
 
 #include "records/PinDiagrams.h"
 
+#include <QStyle>
+#include <QTableView>
+
 namespace {
 
 TEST_F(KojinWindow, AHandedPlayerGetsNoneOfTheEarlierChoicesGamesOrTheirCommands)
@@ -37,6 +40,28 @@ TEST_F(KojinWindow, AHandedPlayerGetsNoneOfTheEarlierChoicesGamesOrTheirCommands
     EXPECT_EQ(currentId(), "3");
     EXPECT_TRUE(shown(w().cmd_html_score));
     EXPECT_TRUE(w().cmd_mov[3]->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// The room a grid cell gives its text: the column less the margins the style
+// keeps on both sides of it.
+int textRoom(QTableView* grid, int column)
+{
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    return grid->columnWidth(column) - 2 * margin;
+}
+
+TEST_F(KojinWindow, TheListGridShowsAPlayersWholeName)
+{
+    open();
+    // A family name of three characters, the blank and a given name of two:
+    // cut to "佐々木 …" the list could not tell two of the club's players apart.
+    for (const QString name : {QStringLiteral("佐々木　美咲"), QStringLiteral("長谷川　一郎")})
+        EXPECT_GE(textRoom(w().DBG_Score, 0), w().DBG_Score->fontMetrics().horizontalAdvance(name))
+            << name.toStdString();
 }
 
 } // namespace
