@@ -225,10 +225,7 @@ void DataControl::keepRow(int row, ShownRow values) const
 
 QVector<QVariant> DataControl::readCurrent() const
 {
-    QVector<QVariant> values(fields_.size());
-    for (int f = 0; f < fields_.size(); ++f)
-        values[f] = rs_->Field(f);
-    return values;
+    return rs_->Fields();
 }
 
 void DataControl::positionSet()
