@@ -89,17 +89,17 @@ QVariant Recordset::Field(int index) const
 
 QVector<QVariant> Recordset::Fields() const
 {
-    QVector<QVariant> values;
-    values.reserve(visible_.size());
+    QVector<QVariant> values(visible_.size());
+    QVariant* out = values.data();
     // A row read in order, nothing pending: each value read once from it.
     if (at_ == At::Read && mode_ == EditMode::None && !currentDeleted_ && index_ >= 0 && index_ < rows_.size()) {
         const Row& row = rows_[index_];
-        for (int column : visible_)
-            values.push_back(valueAt(row, column));
+        for (qsizetype i = 0; i < visible_.size(); ++i)
+            out[i] = valueAt(row, visible_[i]);
         return values;
     }
     for (int i = 0; i < visible_.size(); ++i)
-        values.push_back(Field(i));
+        out[i] = Field(i);
     return values;
 }
 
