@@ -236,9 +236,9 @@ bool Recordset::readOne()
             }
         }
         row.serial = ++serial_;
-        rows_.push_back(row);
+        rows_.push_back(std::move(row));
         if (indexValid_ && !bookmarkKeys_.isEmpty())
-            indexByKey_.insert(keyOf(row), int(rows_.size() - 1));
+            indexByKey_.insert(keyOf(rows_.constLast()), int(rows_.size() - 1));
         return true;
     }
     return false;

@@ -180,21 +180,23 @@ int SqlStatement::columnCount() const
 
 QVariant SqlStatement::value(int column) const
 {
-    switch (sqlite3_column_type(stmt_, column)) {
+    // The column's value looked up once, then read as what it holds (the
+    // statement belongs to this thread, as its connection does).
+    sqlite3_value* value = sqlite3_column_value(stmt_, column);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER: {
-        const qint64 v = sqlite3_column_int64(stmt_, column);
+        const qint64 v = sqlite3_value_int64(value);
         if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
             return QVariant(int(v));
         return QVariant(qlonglong(v));
     }
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt_, column));
+        return QVariant(sqlite3_value_double(value));
     case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column)),
-                                          sqlite3_column_bytes(stmt_, column)));
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                                          sqlite3_value_bytes(value)));
     case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, column)),
-                                   sqlite3_column_bytes(stmt_, column)));
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_value_blob(value)), sqlite3_value_bytes(value)));
     default:
         return QVariant();
     }
