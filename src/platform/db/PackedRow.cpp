@@ -25,6 +25,33 @@ T get(const char* p)
     return value;
 }
 
+// A short text (a mark, a place, a flag) comes again and again, row after
+// row: the last few are kept, so that one is shared rather than converted
+// and allocated anew each time it is read. Direct-mapped by its bytes; each
+// thread keeps its own.
+QString textOf(const char* bytes, qint32 length)
+{
+    constexpr qint32 ShortText = 7;
+    if (length <= 0 || length > ShortText)
+        return QString::fromUtf8(bytes, length);
+    // The length in the low byte, the bytes above it: one key for each text.
+    quint64 key = quint64(length);
+    for (qint32 i = 0; i < length; ++i)
+        key |= quint64(uchar(bytes[i])) << (8 * (i + 1));
+    struct Slot {
+        quint64 key = 0; // never a text's: its low byte is the length
+        QString text;
+    };
+    constexpr int Kept = 256;
+    thread_local Slot kept[Kept];
+    Slot& slot = kept[(key * 0x9E3779B97F4A7C15ull) >> 56];
+    if (slot.key != key) {
+        slot.text = QString::fromUtf8(bytes, length);
+        slot.key = key;
+    }
+    return slot.text;
+}
+
 QVariant decode(const char* p)
 {
     switch (*p) {
@@ -35,7 +62,7 @@ QVariant decode(const char* p)
     case Real:
         return QVariant(get<double>(p + 1));
     case Text:
-        return QVariant(QString::fromUtf8(p + 5, get<qint32>(p + 1)));
+        return QVariant(textOf(p + 5, get<qint32>(p + 1)));
     case Blob:
         return QVariant(QByteArray(p + 5, get<qint32>(p + 1)));
     default:
