@@ -104,12 +104,14 @@ Shapes Paint(const FrameRow& row, const Colors& colors)
 
 namespace {
 
-FrameRow rowOf(const dao::Recordset& rs)
+// The row from its fields by position, as `field` gives them.
+template <class Field>
+FrameRow rowOf(Field field)
 {
     FrameRow row;
     for (int box = 0; box < 21; ++box) {
-        const QVariant code = rs.Field(FirstCodeField + box);
-        const QVariant mask = rs.Field(FirstMaskField + box);
+        const QVariant code = field(FirstCodeField + box);
+        const QVariant mask = field(FirstMaskField + box);
         row.codes[box] = code.isNull() ? EmptyCode : code.toInt();
         row.masks[box] = mask.isNull() ? -1 : mask.toInt();
     }
@@ -134,7 +136,7 @@ std::optional<FrameRow> ReadFrameRow(dao::Database& db, qint64 id)
     if (rs->RecordCount() == 0)
         return std::nullopt;
     rs->MoveFirst();
-    return rowOf(*rs);
+    return rowOf([&](int column) { return rs->Field(column); });
 }
 
 FrameReader::FrameReader(std::shared_ptr<dao::Database> db) : db_(std::move(db)) {}
@@ -143,14 +145,18 @@ FrameReader::~FrameReader() = default;
 
 std::optional<FrameRow> FrameReader::Read(qint64 id)
 {
-    // A table set that follows the stored rows: a write elsewhere only makes
-    // it ask again, where a snapshot would first read the whole table.
-    if (!table_)
-        table_ = db_->OpenRecordset(QStringLiteral("フレーム"), dao::RecordsetType::Dynaset);
-    table_->FindFirst(QStringLiteral("ID = ") + NumberForms::plain(id));
-    if (table_->NoMatch())
-        return std::nullopt;
-    return rowOf(*table_);
+    // A keyed look-up that sees the stored row as it is now: it is reset
+    // after each read, so no read is held open while the window writes.
+    if (!lookUp_)
+        lookUp_ = std::make_unique<dao::SqlStatement>(db_->handle(), QStringLiteral("SELECT * FROM フレーム WHERE ID = ?"));
+    dao::SqlStatement& lookUp = *lookUp_;
+    lookUp.reset();
+    lookUp.bind(1, id);
+    std::optional<FrameRow> row;
+    if (lookUp.step())
+        row = rowOf([&](int column) { return lookUp.value(column); });
+    lookUp.reset();
+    return row;
 }
 
 Shapes Draw_pins(FrameReader& reader, const QString& idText)

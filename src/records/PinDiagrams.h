@@ -14,7 +14,7 @@
 
 namespace dao {
 class Database;
-class Recordset;
+class SqlStatement;
 }
 
 namespace PinDiagrams {
@@ -64,9 +64,10 @@ Shapes Paint(const FrameRow& row, const Colors& colors);
 // dao::DbError when the table cannot be read.
 std::optional<FrameRow> ReadFrameRow(dao::Database& db, qint64 id);
 
-// The フレーム rows of one database read one game at a time, each found by its
-// key in one table set that stays open between the look-ups, so that a
-// window stepping through a long list reads each row with one keyed find.
+// The フレーム rows of one database read one game at a time, each by its key
+// with one look-up prepared once and kept between the reads (but holding no
+// row between them), so that a window stepping through a long list reads
+// each row as it is stored then, with one keyed step.
 class FrameReader {
 public:
     explicit FrameReader(std::shared_ptr<dao::Database> db);
@@ -79,7 +80,7 @@ public:
 
 private:
     std::shared_ptr<dao::Database> db_;
-    std::unique_ptr<dao::Recordset> table_;
+    std::unique_ptr<dao::SqlStatement> lookUp_;
 };
 // The painter on a reader: every pin is blank when the text is no whole
 // number, when there is no such row or it cannot be read.

@@ -197,9 +197,12 @@ PackedRow PackedRow::fromStatement(sqlite3_stmt* statement)
     qsizetype valuesSize = 0;
     for (int i = 0; i < count; ++i) {
         Cell& c = cells[i];
-        switch (sqlite3_column_type(statement, i)) {
+        // The column's value looked up once, then read as what it holds
+        // (the statement belongs to this thread, as its connection does).
+        sqlite3_value* value = sqlite3_column_value(statement, i);
+        switch (sqlite3_value_type(value)) {
         case SQLITE_INTEGER:
-            c.integer = sqlite3_column_int64(statement, i);
+            c.integer = sqlite3_value_int64(value);
             if (c.integer >= std::numeric_limits<qint32>::min() && c.integer <= std::numeric_limits<qint32>::max()) {
                 c.tag = Int32;
                 c.length = 4;
@@ -211,17 +214,17 @@ PackedRow PackedRow::fromStatement(sqlite3_stmt* statement)
         case SQLITE_FLOAT:
             c.tag = Real;
             c.length = 8;
-            c.real = sqlite3_column_double(statement, i);
+            c.real = sqlite3_value_double(value);
             break;
         case SQLITE_TEXT:
             c.tag = Text;
-            c.bytes = sqlite3_column_text(statement, i);
-            c.length = 4 + sqlite3_column_bytes(statement, i);
+            c.bytes = sqlite3_value_text(value);
+            c.length = 4 + sqlite3_value_bytes(value);
             break;
         case SQLITE_BLOB:
             c.tag = Blob;
-            c.bytes = sqlite3_column_blob(statement, i);
-            c.length = 4 + sqlite3_column_bytes(statement, i);
+            c.bytes = sqlite3_value_blob(value);
+            c.length = 4 + sqlite3_value_bytes(value);
             break;
         default:
             c.tag = Null;

@@ -160,6 +160,8 @@ public:
     bool HasField(const QString& name) const;
     QVariant Field(const QString& name) const { return Field(FieldIndex(name)); }
     QVariant Field(int index) const;
+    // Every visible field of the current row, in order: Field(0), Field(1), ...
+    QVector<QVariant> Fields() const;
     void SetField(const QString& name, const QVariant& value) { SetField(FieldIndex(name), value); }
     void SetField(int index, const QVariant& value);
     bool FieldUpdatable(int index) const;

@@ -87,6 +87,22 @@ QVariant Recordset::Field(int index) const
     return valueAt(*currentRow(), visible_[index]);
 }
 
+QVector<QVariant> Recordset::Fields() const
+{
+    QVector<QVariant> values(visible_.size());
+    QVariant* out = values.data();
+    // A row read in order, nothing pending: each value read once from it.
+    if (at_ == At::Read && mode_ == EditMode::None && !currentDeleted_ && index_ >= 0 && index_ < rows_.size()) {
+        const Row& row = rows_[index_];
+        for (qsizetype i = 0; i < visible_.size(); ++i)
+            out[i] = valueAt(row, visible_[i]);
+        return values;
+    }
+    for (int i = 0; i < visible_.size(); ++i)
+        out[i] = Field(i);
+    return values;
+}
+
 bool Recordset::FieldUpdatable(int index) const
 {
     if (index < 0 || index >= visible_.size() || !Updatable())

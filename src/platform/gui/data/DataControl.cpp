@@ -186,23 +186,32 @@ bool DataControl::LoadMore(int count)
 
 const DataControl::ShownRow* DataControl::shownRow(int row) const
 {
+    // A row kept was reached, and stays so while it is kept.
+    if (row == lastShown_ && row >= 0)
+        return lastShownRow_;
     if (!loadUpTo(row))
         return nullptr;
-    if (const auto it = shown_.constFind(row); it != shown_.constEnd())
-        return &*it;
+    if (const auto it = shown_.constFind(row); it != shown_.constEnd()) {
+        lastShown_ = row;
+        lastShownRow_ = &*it;
+        return lastShownRow_;
+    }
     rs_->SetAbsolutePosition(row);
-    ShownRow values{readCurrent(), rs_->Bookmark()};
+    ShownRow values{readCurrent(), std::nullopt};
     // The set stays on the control's current row.
     if (current_ >= 0 && current_ < lines_ && current_ != row)
         rs_->SetAbsolutePosition(current_);
     keepRow(row, std::move(values));
-    return &shown_[row];
+    lastShown_ = row;
+    lastShownRow_ = &shown_[row];
+    return lastShownRow_;
 }
 
 // Keeps the values of a row shown; beyond a few screens the rows kept are
 // let go (but the current one), and read from the set again when shown.
 void DataControl::keepRow(int row, ShownRow values) const
 {
+    lastShown_ = -1;
     if (shown_.size() >= ShownRows) {
         const auto current = shown_.constFind(current_);
         const std::optional<ShownRow> kept =
@@ -216,10 +225,7 @@ void DataControl::keepRow(int row, ShownRow values) const
 
 QVector<QVariant> DataControl::readCurrent() const
 {
-    QVector<QVariant> values(fields_.size());
-    for (int f = 0; f < fields_.size(); ++f)
-        values[f] = rs_->Field(f);
-    return values;
+    return rs_->Fields();
 }
 
 void DataControl::positionSet()
@@ -265,7 +271,14 @@ QString DataControl::Bookmark() const
     if (current_ < 0 || current_ >= lines_)
         return QString();
     const ShownRow* shown = shownRow(current_);
-    return shown ? shown->bookmark : QString();
+    if (!shown)
+        return QString();
+    // The set is on the current row (as after any read of another row).
+    if (!shown->bookmark) {
+        rs_->SetAbsolutePosition(current_);
+        shown->bookmark = rs_->Bookmark();
+    }
+    return *shown->bookmark;
 }
 
 QString DataControl::TextOf(const QVariant& value)

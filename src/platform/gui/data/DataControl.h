@@ -38,6 +38,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 
@@ -208,11 +209,16 @@ private:
     QVector<QVariant> readCurrent() const;
     struct ShownRow {
         QVector<QVariant> values;
-        QString bookmark;
+        // Written when first asked for (only the current row's ever is).
+        mutable std::optional<QString> bookmark;
     };
     const ShownRow* shownRow(int row) const; // the row's values, read when not kept
     void keepRow(int row, ShownRow values) const;
-    void forgetRows() const { shown_.clear(); }
+    void forgetRows() const
+    {
+        shown_.clear();
+        lastShown_ = -1;
+    }
     int rowOfBookmark(const QString& bookmark) const; // among the rows reached, -1 when not
     void leaveRow();                 // stores the pending change before a move
     void setCurrent(int row);        // moves the set and tells bound controls
@@ -229,6 +235,10 @@ private:
     QVector<bool> updatableOnEdit_, updatableOnAdd_;
     mutable int lines_ = 0;                     // the rows reached, from the first on
     mutable QHash<int, ShownRow> shown_;        // the values of rows shown lately, by row
+    // The row last looked up in shown_ (its fields are asked for one by one):
+    // valid until shown_ changes.
+    mutable int lastShown_ = -1;
+    mutable const ShownRow* lastShownRow_ = nullptr;
     mutable bool allLoaded_ = false;
     int current_ = -1;
     int rowBeforeAdd_ = -1;
