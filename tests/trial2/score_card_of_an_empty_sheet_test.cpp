@@ -1,6 +1,7 @@
 // The scorecard writer open beside the individual records while the
 // secretary chooses another player there: the sheet is emptied for the new
-// choice, and the game it showed is no longer the one the card would name.
+// choice (or named "全　員" over everybody's tables), and the card would no
+// longer be of the game it names.
 #include "../pages_more_window/PagesWindowFixture.h"
 
 #include "pages/PageWriteError.h"
@@ -40,21 +41,24 @@ protected:
     }
 };
 
-TEST_F(ScoreCardOfTheRecords, AnEmptiedSheetGivesNoCardOfEmptyBoxes)
+TEST_F(ScoreCardOfTheRecords, ASheetWithoutItsGameGivesNoCard)
 {
     struct Case {
         const char* what;
+        int row; // of the player grid, 0 everybody
         void (*empty)(Form_Kojin&);
     };
     const Case cases[] = {
-        {"another player chosen in the grid", [](Form_Kojin& r) { choose(r, 2); }},
-        {"a player handed over from score entry",
+        {"another player chosen in the grid", 1, [](Form_Kojin& r) { choose(r, 2); }},
+        {"a player handed over from score entry", 1,
          [](Form_Kojin&) { EXPECT_TRUE(WindowOpeners::OpenPlayerRecordsOn(2, QStringLiteral("鈴木      "))); }},
+        // The tables of everybody name "全　員" over the sheet of the game shown last.
+        {"everybody's season tables", 0, [](Form_Kojin& r) { r.Cmd_SRS->click(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(file(QStringLiteral("p_score.htm")));
-        Form_Kojin& r = records(1);
+        Form_Kojin& r = records(c.row);
         ASSERT_FALSE(r.Txt_score[10]->text().isEmpty());
         r.cmd_html_score->click();
         settle();
@@ -63,11 +67,11 @@ TEST_F(ScoreCardOfTheRecords, AnEmptiedSheetGivesNoCardOfEmptyBoxes)
         ASSERT_TRUE(w.Opt_ALL[1]->isChecked());
 
         c.empty(r);
-        ASSERT_TRUE(r.Txt_score[10]->text().isEmpty());
+        ASSERT_TRUE(r.Txt_Siai[0]->text().isEmpty());
         UiScript::AnswerMsgBox(Ui::Answer::Ok);
         w.page.Cmd_OK->click();
         settle();
-        // Said, not written as a card of empty boxes under the new name; the
+        // Said, not written as a card under a name that is not the game's; the
         // writer stays for a game to be chosen.
         EXPECT_FALSE(QFile::exists(file(QStringLiteral("p_score.htm"))));
         EXPECT_EQ(UiScript::LastShown().text, Pages::OutcomeMessage(Pages::Outcome::NoRows));

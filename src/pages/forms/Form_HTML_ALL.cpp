@@ -54,10 +54,11 @@ ScoreCardPage::CardSource playerRecordsCards(bool allRows)
         if (allRows)
             return ScoreCardPage::PlayerRecordsListCards(records->data_score->Recordset(), records->ListKind,
                                                          AllPlayersList != 0)(card);
-        // A sheet emptied for a new choice of player (in the player grid or
-        // from score entry) shows no game: there is no card to write, only
-        // one of empty boxes under the new player's name.
-        if (records->Txt_Siai[0]->text().isEmpty() && records->Txt_score[10]->text().isEmpty())
+        // A sheet whose game heading was emptied (a new choice of player in
+        // the player grid or from score entry, everybody's season tables)
+        // shows no game of its own: there is no card to write, only one of
+        // empty boxes, or of the last game's boxes, under a name not its own.
+        if (records->Txt_Siai[0]->text().isEmpty() && records->Txt_Siai[3]->text().isEmpty())
             return 0;
         ScoreCardPage::Card c;
         c.name = records->Txt_Sensyu[1]->text();
