@@ -1,8 +1,10 @@
 #include "records/KojinLists.h"
 
+#include "evaluation/NightStore.h"
 #include "platform/db/Database.h"
 #include "platform/text/NumberForms.h"
 #include "platform/text/Numbers.h"
+#include "records/ScoreBookListing.h"
 
 namespace Kojin {
 
@@ -105,13 +107,8 @@ const std::array<QString, 21>& BoxFields()
 {
     static const std::array<QString, 21> fields = [] {
         std::array<QString, 21> f;
-        for (int frame = 1; frame <= 9; ++frame) {
-            f[2 * frame - 2] = QStringLiteral("M") + QString::number(frame) + QLatin1Char('1');
-            f[2 * frame - 1] = QStringLiteral("M") + QString::number(frame) + QLatin1Char('2');
-        }
-        f[18] = QStringLiteral("M01");
-        f[19] = QStringLiteral("M02");
-        f[20] = QStringLiteral("M03");
+        for (int b = 0; b < 21; ++b)
+            f[size_t(b)] = MarkColumn(b);
         return f;
     }();
     return fields;
@@ -132,20 +129,9 @@ const std::vector<GridColumn>& GridColumns()
             {QStringLiteral("素点"), QStringLiteral("S10"), 450},
             {QStringLiteral("競点"), QStringLiteral("競技点"), 450},
         };
-        // The frame number as a full-width digit over each frame's first box;
-        // "１" and "０" over the tenth frame's first two read as "10".
-        static const char16_t* const digits[] = {u"１", u"２", u"３", u"４", u"５", u"６", u"７", u"８", u"９"};
-        const auto& boxes = BoxFields();
-        for (int b = 0; b < 21; ++b) {
-            QString caption;
-            if (b < 18 && b % 2 == 0)
-                caption = QString::fromUtf16(digits[b / 2]);
-            else if (b == 18)
-                caption = QStringLiteral("１");
-            else if (b == 19)
-                caption = QStringLiteral("０");
-            c.push_back({caption, boxes[b], 285});
-        }
+        // The 21 box columns are the score book's own.
+        const auto& book = ScoreBook::GridColumns();
+        c.insert(c.end(), book.begin() + ScoreBook::GridFirstBox, book.begin() + ScoreBook::GridFirstBox + 21);
         c.push_back({QStringLiteral("試合日"), QStringLiteral("試合日"), 1005});
         c.push_back({QStringLiteral("試合ID"), QStringLiteral("試合ID"), 600});
         c.push_back({QStringLiteral("選手ID"), QStringLiteral("会場名"), 600});

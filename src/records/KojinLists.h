@@ -6,6 +6,8 @@
 //
 // A list row is one player-game: its データ項目 row joined with the マーク row
 // of the same ID and with the player's 選手 row.
+#include "records/ScoreBookListing.h"
+
 #include <QString>
 
 #include <array>
@@ -78,13 +80,8 @@ inline constexpr int Count = 46;
 // The 21 box texts' fields in box order: M11, M12, M21, ..., M92, M01, M02, M03.
 const std::array<QString, 21>& BoxFields();
 
-// A column of the list grid DBG_Score: caption, bound field, width in twips,
-// and whether the field shows as a short date.
-struct GridColumn {
-    QString caption;
-    QString field;
-    double widthTwips;
-};
+// A column of the list grid DBG_Score, as the score book's list has them.
+using GridColumn = ScoreBook::GridColumn;
 // The 33 columns: 選手名, Ssn, Stg, Gm, Date, Pnt, 入賞, 素点, 競点, the 21
 // boxes, 試合日, 試合ID and the last one captioned 選手ID. "Ssn", "Stg" and
 // "選手ID" are bound to シーズンID, 試合 and 会場名, which no list delivers:
