@@ -159,30 +159,34 @@ std::optional<FrameRow> FrameReader::Read(qint64 id)
     return row;
 }
 
-Shapes Draw_pins(FrameReader& reader, const QString& idText)
+namespace {
+
+// The diagrams of the row `read` gives for the ID in `idText`; blank pins
+// for no whole number, no such row, or a row that cannot be read.
+template <class Read>
+Shapes drawRow(const QString& idText, Read read)
 {
     const std::optional<qint64> id = wholeNumber(idText);
     if (!id)
         return BlankShapes();
     try {
-        const std::optional<FrameRow> row = reader.Read(*id);
+        const std::optional<FrameRow> row = read(*id);
         return row ? Paint(*row, SharedColors()) : BlankShapes();
     } catch (const dao::DbError&) {
         return BlankShapes();
     }
 }
 
+}
+
+Shapes Draw_pins(FrameReader& reader, const QString& idText)
+{
+    return drawRow(idText, [&](qint64 id) { return reader.Read(id); });
+}
+
 Shapes Draw_pins(dao::Database& db, const QString& idText)
 {
-    const std::optional<double> number = Numbers::parseNumber(idText);
-    if (!number || *number != std::floor(*number) || std::abs(*number) > 9e15)
-        return BlankShapes();
-    try {
-        const std::optional<FrameRow> row = ReadFrameRow(db, qint64(*number));
-        return row ? Paint(*row, SharedColors()) : BlankShapes();
-    } catch (const dao::DbError&) {
-        return BlankShapes();
-    }
+    return drawRow(idText, [&](qint64 id) { return ReadFrameRow(db, id); });
 }
 
 Shapes Draw_pins(const QString& idText, const QString& databaseFile)
