@@ -2,9 +2,8 @@
 
 #include "evaluation/NightStore.h"
 #include "platform/db/Database.h"
-#include "platform/text/NumberForms.h"
-#include "platform/text/Numbers.h"
 #include "records/ScoreBookListing.h"
+#include "records/StandingsStatements.h"
 
 namespace Kojin {
 
@@ -66,7 +65,7 @@ QString ListQuery(int kind, bool everybody, const QString& playerIdText)
     if (everybody)
         return Head + QLatin1Char(' ') + EverybodyTail[kind];
     // The ID is written from its number, so the statement holds digits only there.
-    return Head + QStringLiteral(" WHERE (((データ項目.選手ID)=") + NumberForms::plain(Numbers::leadingNumber(playerIdText))
+    return Head + QStringLiteral(" WHERE (((データ項目.選手ID)=") + Standings::StatementNumber(playerIdText)
            + PlayerTail[kind];
 }
 

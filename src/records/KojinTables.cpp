@@ -1,31 +1,21 @@
 #include "records/KojinTables.h"
 
-#include "platform/text/NumberForms.h"
-#include "platform/text/Numbers.h"
+#include "records/StandingsStatements.h"
 
 namespace Kojin {
-
-namespace {
-
-QString plainId(const QString& text)
-{
-    return NumberForms::plain(Numbers::leadingNumber(text));
-}
-
-}
 
 QString SeasonQuery(bool everybody, const QString& playerIdText)
 {
     if (everybody)
         return QStringLiteral("SELECT * FROM 全選手成績２");
-    return QStringLiteral("SELECT * FROM 選手別成績２ where 選手ID=") + plainId(playerIdText);
+    return QStringLiteral("SELECT * FROM 選手別成績２ where 選手ID=") + Standings::StatementNumber(playerIdText);
 }
 
 QString CareerQuery(bool everybody, const QString& playerIdText)
 {
     if (everybody)
         return QStringLiteral("SELECT * FROM 全選手通算成績２");
-    return QStringLiteral("SELECT * FROM 選手別通算成績２ where 選手ID=") + plainId(playerIdText);
+    return QStringLiteral("SELECT * FROM 選手別通算成績２ where 選手ID=") + Standings::StatementNumber(playerIdText);
 }
 
 std::vector<TableColumn> TableColumns(bool career)
