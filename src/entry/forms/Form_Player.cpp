@@ -249,11 +249,8 @@ void Form_Player::ShowImportedLanes(bool playersRegistered)
         if (SlotPlayerID[s] == -1)
             continue;
         // A cell shows the name without the slot's padding, as placing writes it.
-        QString name = SlotName[s];
-        while (name.endsWith(QLatin1Char(' ')))
-            name.chop(1);
         const Lineup::Cell cell = Lineup::CellOf(s);
-        Grd_LN->SetTextMatrix(cell.row, cell.col, name);
+        Grd_LN->SetTextMatrix(cell.row, cell.col, PlayerNames::Trimmed(SlotName[s]));
     }
     // The first slot that holds a player is current and in sight, and score
     // entry shows it: a night brought back into an empty lineup sits in lane 7

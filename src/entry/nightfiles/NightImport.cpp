@@ -168,10 +168,7 @@ Reconciled Reconcile(dao::Database& db, const NightFiles::NightData& night, int 
         auto registerAs = [&](int16_t newId) {
             refuseUnfit();
             // Stored as a name typed in the registry would be: without the padding.
-            QString stored = name10;
-            while (stored.endsWith(QLatin1Char(' ')))
-                stored.chop(1);
-            PlayerRegistration::RegisterNewPlayer(db, newId, stored, seasonId, handicap);
+            PlayerRegistration::RegisterNewPlayer(db, newId, PlayerNames::Trimmed(name10), seasonId, handicap);
             ++result.registered;
         };
         // This program's own backup holds the IDs it gave: a player it wrote

@@ -265,6 +265,7 @@ private:
     PackedRow bufferedRow(const QHash<QString, QVariant>& keys) const; // the edit, with these keys
     void storeEdit();
     void storeAppend();
+    void takeInAppended(const Row& row);
     bool appendToOneTable();               // the quick way for a set of one table's columns
     bool isLookupTable(const QString& table) const;
     bool givesOwnKey(const QString& table) const; // the pending edit gives the table's key by a field of its own

@@ -17,51 +17,14 @@ namespace {
 // Rows read before the one asked for when reading from the end.
 constexpr int TailScreen = 100;
 
-// Sort terms in the reverse order: each ASC term becomes DESC and the other
-// way round (NULLs, first in an ascending order, then come last).
-QString reversedOrder(const QString& order)
+// Visits each character of an SQLite text that stands outside quotes,
+// literals and bracketed names, with the depth of the parentheses open
+// around it; `visit(i, depth)` gives the index to go on from (i, or the end
+// of what it took in). True when the text ends outside every quote and
+// parenthesis.
+template <typename Visit>
+bool scanTopLevel(const QString& sql, Visit visit)
 {
-    QStringList terms;
-    int depth = 0;
-    QChar quote;
-    qsizetype from = 0;
-    for (qsizetype i = 0; i <= order.size(); ++i) {
-        const QChar c = i < order.size() ? order[i] : QLatin1Char(',');
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            continue;
-        }
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('`'))
-            quote = c;
-        else if (c == QLatin1Char('['))
-            quote = QLatin1Char(']');
-        else if (c == QLatin1Char('('))
-            ++depth;
-        else if (c == QLatin1Char(')'))
-            --depth;
-        else if (c == QLatin1Char(',') && depth == 0) {
-            terms << order.mid(from, i - from).trimmed();
-            from = i + 1;
-        }
-    }
-    static const QRegularExpression direction(QStringLiteral("\\s+(ASC|DESC)$"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    for (QString& term : terms) {
-        const QRegularExpressionMatch m = direction.match(term);
-        const bool descending = m.hasMatch() && m.captured(1).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
-        if (m.hasMatch())
-            term.chop(m.capturedLength(0));
-        term += descending ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
-    }
-    return terms.join(QLatin1String(", "));
-}
-
-// Where each top-level word of an SQLite text starts (outside brackets,
-// quotes and literals), with the word in capitals.
-QVector<std::pair<qsizetype, QString>> topLevelWords(const QString& sql)
-{
-    QVector<std::pair<qsizetype, QString>> words;
     int depth = 0;
     QChar quote;
     for (qsizetype i = 0; i < sql.size(); ++i) {
@@ -79,14 +42,54 @@ QVector<std::pair<qsizetype, QString>> topLevelWords(const QString& sql)
             ++depth;
         else if (c == QLatin1Char(')'))
             --depth;
-        else if (depth == 0 && c.isLetter() && (i == 0 || !(sql[i - 1].isLetterOrNumber() || sql[i - 1] == QLatin1Char('_')))) {
-            qsizetype end = i;
-            while (end < sql.size() && (sql[end].isLetterOrNumber() || sql[end] == QLatin1Char('_')))
-                ++end;
-            words.push_back({i, sql.mid(i, end - i).toUpper()});
-            i = end - 1;
-        }
+        else
+            i = visit(i, depth);
     }
+    return quote.isNull() && depth == 0;
+}
+
+// Sort terms in the reverse order: each ASC term becomes DESC and the other
+// way round (NULLs, first in an ascending order, then come last).
+QString reversedOrder(const QString& order)
+{
+    QStringList terms;
+    qsizetype from = 0;
+    const bool ended = scanTopLevel(order, [&](qsizetype i, int depth) {
+        if (order[i] == QLatin1Char(',') && depth == 0) {
+            terms << order.mid(from, i - from).trimmed();
+            from = i + 1;
+        }
+        return i;
+    });
+    if (ended)
+        terms << order.mid(from).trimmed();
+    static const QRegularExpression direction(QStringLiteral("\\s+(ASC|DESC)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    for (QString& term : terms) {
+        const QRegularExpressionMatch m = direction.match(term);
+        const bool descending = m.hasMatch() && m.captured(1).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+        if (m.hasMatch())
+            term.chop(m.capturedLength(0));
+        term += descending ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    }
+    return terms.join(QLatin1String(", "));
+}
+
+// Where each top-level word of an SQLite text starts (outside brackets,
+// quotes and literals), with the word in capitals.
+QVector<std::pair<qsizetype, QString>> topLevelWords(const QString& sql)
+{
+    QVector<std::pair<qsizetype, QString>> words;
+    const auto wordChar = [&](qsizetype i) { return sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_'); };
+    scanTopLevel(sql, [&](qsizetype i, int depth) {
+        if (depth != 0 || !sql[i].isLetter() || (i > 0 && wordChar(i - 1)))
+            return i;
+        qsizetype end = i;
+        while (end < sql.size() && wordChar(end))
+            ++end;
+        words.push_back({i, sql.mid(i, end - i).toUpper()});
+        return end - 1;
+    });
     return words;
 }
 

@@ -321,6 +321,14 @@ bool Recordset::appendToOneTable()
     for (int i : std::as_const(plan->keyColumns))
         buffer_[i] = key;
     const Row row{PackedRow::fromValues(buffer_), ++serial_};
+    takeInAppended(row);
+    return true;
+}
+
+// A row this set added becomes its current row: at the end of the rows read
+// when the set is read, else after the rows the set's statement gives.
+void Recordset::takeInAppended(const Row& row)
+{
     currentDeleted_ = false;
     if (complete_) {
         rows_.push_back(row);
@@ -333,7 +341,6 @@ bool Recordset::appendToOneTable()
     }
     lastModified_ = row;
     ownAppends_ = true;
-    return true;
 }
 
 void Recordset::storeAppend()
@@ -405,18 +412,7 @@ void Recordset::storeAppend()
     if (!reread(keys, &stored))
         stored = bufferedRow(keys);
     const Row row{stored, ++serial_};
-    currentDeleted_ = false;
-    if (complete_) {
-        rows_.push_back(row);
-        if (indexValid_)
-            indexByKey_.insert(keyOf(row), int(rows_.size() - 1));
-        moveTo(At::Read, int(rows_.size()) - 1);
-    } else {
-        appended_.push_back(row);
-        moveTo(At::Appended, int(appended_.size()) - 1);
-    }
-    lastModified_ = row;
-    ownAppends_ = true;
+    takeInAppended(row);
 }
 
 void Recordset::Delete()
