@@ -65,16 +65,9 @@ QStringList ScoreBookTextLines(const ScoreBookRows& row, bool simple, bool marks
 
 Outcome WriteScoreBookText(const QString& path, const ScoreBookTextRequest& request)
 {
-    std::shared_ptr<dao::Database> db;
-    std::unique_ptr<ScoreBookRows> rows;
-    try {
-        db = dao::Database::Open(request.databaseName);
-        rows = std::make_unique<ScoreBookRows>(*db, request.selection);
-        if (!rows->Next())
-            return Outcome::NoRows;
-    } catch (const dao::DbError&) {
-        return Outcome::DatabaseUnreadable;
-    }
+    auto [db, rows, failure] = OpenFirstScoreBookRow(request.databaseName, request.selection);
+    if (!rows)
+        return failure;
     PageFile file;
     if (!file.Open(path))
         return Outcome::CannotWrite;
