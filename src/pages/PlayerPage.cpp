@@ -124,17 +124,6 @@ double PlayerPage::Round2(double value)
     return std::floor(value * 100 + 0.5) / 100;
 }
 
-void PlayerPage::Sums::add(const StatsRow& row)
-{
-    games += row.games;
-    points += row.points;
-    upper += row.upper;
-    total += row.total;
-    strikes += row.strikes;
-    spares += row.spares;
-    misses += row.misses;
-}
-
 void PlayerPage::WriteShortHead(const QString& title, const QString& heading, const PageColourDigits& c,
                                 const PageLineSink& line)
 {

@@ -83,17 +83,6 @@ StandingsPage::Row StandingsPage::RowReader::read(const dao::Recordset& rows) co
     return r;
 }
 
-void StandingsPage::Totals::add(const Row& row)
-{
-    games += row.games;
-    points += row.points;
-    upper += row.upper;
-    total += row.total;
-    strikes += row.strikes;
-    spares += row.spares;
-    misses += row.misses;
-}
-
 QString StandingsPage::NameText(const QString& name)
 {
     return Format(WideNarrow::toWide(name).left(8), QStringLiteral("!@@@@@@@@"));
