@@ -5,8 +5,6 @@
 #include "pages/PageText.h"
 #include "platform/db/Database.h"
 #include "platform/text/Format.h"
-#include "platform/text/TextWidth.h"
-#include "platform/text/WideNarrow.h"
 
 namespace Pages {
 
@@ -45,8 +43,7 @@ QStringList ScoreBookTextLines(const ScoreBookRows& row, bool simple, bool marks
     const QString s10 = PlainText(row.Value(Row::S10));
     const QString total = PlainText(row.Value(Row::Total));
     if (simple) {
-        const QString name = TextWidth::fitToChars(
-            WideNarrow::toWide(PlainText(row.Value(Row::PlayerName)) + QStringLiteral("\u3000\u3000")), 6);
+        const QString name = WideFixed(PlainText(row.Value(Row::PlayerName)) + QStringLiteral("\u3000\u3000"), 6);
         return {name + QLatin1Char(' ') + RightInThree(s10) + QStringLiteral(">>") + RightInThree(total) +
                 QStringLiteral("  ") + marksPiece(row, marksAsStored)};
     }
