@@ -36,4 +36,11 @@ struct GameSums {
         spares += row.spares;
         misses += row.misses;
     }
+
+    // The row's averages and rates, rounded half up; without games or without
+    // spare chances 0 instead of a division by zero.
+    double upperPercent() const;  // one decimal
+    double average() const;       // one decimal
+    double strikeAverage() const; // two decimals
+    double sparePercent() const;  // one decimal
 };
