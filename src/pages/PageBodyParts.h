@@ -20,3 +20,27 @@ struct PageColourDigits {
 
 // One line of the page, without its line end.
 using PageLineSink = std::function<void(const QString&)>;
+
+// The running sums of a table's total row ("合計平均"): the counts of the
+// rows added, from which its averages and rates are taken.
+struct GameSums {
+    double games = 0, points = 0, upper = 0, total = 0, strikes = 0, spares = 0, misses = 0;
+    template <class Row>
+    void add(const Row& row)
+    {
+        games += row.games;
+        points += row.points;
+        upper += row.upper;
+        total += row.total;
+        strikes += row.strikes;
+        spares += row.spares;
+        misses += row.misses;
+    }
+
+    // The row's averages and rates, rounded half up; without games or without
+    // spare chances 0 instead of a division by zero.
+    double upperPercent() const;  // one decimal
+    double average() const;       // one decimal
+    double strikeAverage() const; // two decimals
+    double sparePercent() const;  // one decimal
+};

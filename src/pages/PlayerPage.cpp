@@ -124,17 +124,6 @@ double PlayerPage::Round2(double value)
     return std::floor(value * 100 + 0.5) / 100;
 }
 
-void PlayerPage::Sums::add(const StatsRow& row)
-{
-    games += row.games;
-    points += row.points;
-    upper += row.upper;
-    total += row.total;
-    strikes += row.strikes;
-    spares += row.spares;
-    misses += row.misses;
-}
-
 void PlayerPage::WriteShortHead(const QString& title, const QString& heading, const PageColourDigits& c,
                                 const PageLineSink& line)
 {
@@ -183,26 +172,22 @@ void PlayerPage::WriteTotalRow(const Sums& s, const PageColourDigits& c, const P
     const QString open = QStringLiteral("<TD ALIGN=right BGCOLOR=#") + c.aveBack + QStringLiteral("><FONT COLOR=#")
                          + c.aveFore + QStringLiteral(">");
     const auto item = [](double v) { return NumberForms::numberItem(v); };
-    const double games = s.games;
-    const double chances = s.spares + s.misses;
     line(QStringLiteral("<TR VALIGN=bottom>"));
     line(QStringLiteral("<TD ALIGN=center BGCOLOR=#") + c.aveBack + QStringLiteral("><FONT COLOR=#") + c.aveFore
          + QStringLiteral(">合計平均</font></TD>"));
-    line(open + item(games) + LowerEnd);
+    line(open + item(s.games) + LowerEnd);
     line(open + item(s.points) + UpperEnd);
     line(open + item(s.upper) + LowerEnd);
-    line(open + Format(std::floor(s.upper * 1000 / games + 0.5) / 10, QStringLiteral(" ##0.0")) + QStringLiteral("%　")
+    line(open + Format(s.upperPercent(), QStringLiteral(" ##0.0")) + QStringLiteral("%　")
          + LowerEnd);
     line(open + item(s.total) + LowerEnd);
-    line(open + Format(std::floor(s.total * 10 / games + 0.5) / 10, QStringLiteral(" ###.0")) + WideBlank + LowerEnd);
+    line(open + Format(s.average(), QStringLiteral(" ###.0")) + WideBlank + LowerEnd);
     line(open + item(s.strikes) + LowerEnd);
-    line(open + Format(std::floor(s.strikes * 100 / games + 0.5) / 100, QStringLiteral("#0.00")) + WideBlank
+    line(open + Format(s.strikeAverage(), QStringLiteral("#0.00")) + WideBlank
          + LowerEnd);
     line(open + item(s.spares) + LowerEnd);
     line(open + item(s.misses) + LowerEnd);
-    // Seasons without a spare chance: a rate of 0, not a division by zero.
-    const double spareRate = chances > 0 ? std::floor(s.spares * 1000 / chances + 0.5) / 10 : 0.0;
-    line(open + Format(spareRate, QStringLiteral(" ##0.0")) + QStringLiteral("%　") + LowerEnd);
+    line(open + Format(s.sparePercent(), QStringLiteral(" ##0.0")) + QStringLiteral("%　") + LowerEnd);
     line(QStringLiteral("</TR>"));
 }
 

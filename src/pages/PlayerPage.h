@@ -54,10 +54,7 @@ double Round1(double value);
 double Round2(double value);
 
 // The running sums of the season table.
-struct Sums {
-    double games = 0, points = 0, upper = 0, total = 0, strikes = 0, spares = 0, misses = 0;
-    void add(const StatsRow& row);
-};
+using Sums = GameSums;
 
 // The page's parts, in the order a page holds them. The heads are the short
 // head when only the career table is written (the full head is the common

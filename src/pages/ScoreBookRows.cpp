@@ -118,4 +118,21 @@ QString ScoreBookRows::Box(int i) const
     return v.isNull() ? QStringLiteral("  ") : v.toString();
 }
 
+FirstScoreBookRow OpenFirstScoreBookRow(const QString& databaseName, const ScoreBookSelection& selection)
+{
+    FirstScoreBookRow first;
+    try {
+        first.db = dao::Database::Open(databaseName);
+        first.rows = std::make_unique<ScoreBookRows>(*first.db, selection);
+        if (!first.rows->Next()) {
+            first.rows.reset();
+            first.failure = Outcome::NoRows;
+        }
+    } catch (const dao::DbError&) {
+        first.rows.reset();
+        first.failure = Outcome::DatabaseUnreadable;
+    }
+    return first;
+}
+
 }

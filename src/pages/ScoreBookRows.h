@@ -12,6 +12,7 @@
 //
 //   Pages::ScoreBookRows rows(*db, selection);   // throws dao::DbError
 //   while (rows.Next()) { rows.Value(Pages::ScoreBookRows::PlayerName); rows.Box(0); }
+#include "pages/PageWriteError.h"
 #include "records/ScoreBookListing.h"
 
 #include <QString>
@@ -65,6 +66,17 @@ private:
     std::unique_ptr<dao::SqlStatement> statement_;
     QString sql_;
 };
+
+// The selection opened on its first row, for a writer that reads the
+// database before it touches its file (a failure there leaves an earlier
+// file as it was). `rows` is null when there is nothing to write; `failure`
+// then says why (NoRows or DatabaseUnreadable).
+struct FirstScoreBookRow {
+    std::shared_ptr<dao::Database> db;
+    std::unique_ptr<ScoreBookRows> rows;
+    Outcome failure = Outcome::Written;
+};
+FirstScoreBookRow OpenFirstScoreBookRow(const QString& databaseName, const ScoreBookSelection& selection);
 
 // The box columns in their order: "M11", "M12", ..., "M92", "M01", "M02", "M03".
 const QStringList& BoxColumnNames();

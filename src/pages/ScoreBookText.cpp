@@ -5,8 +5,6 @@
 #include "pages/PageText.h"
 #include "platform/db/Database.h"
 #include "platform/text/Format.h"
-#include "platform/text/TextWidth.h"
-#include "platform/text/WideNarrow.h"
 
 namespace Pages {
 
@@ -45,8 +43,7 @@ QStringList ScoreBookTextLines(const ScoreBookRows& row, bool simple, bool marks
     const QString s10 = PlainText(row.Value(Row::S10));
     const QString total = PlainText(row.Value(Row::Total));
     if (simple) {
-        const QString name = TextWidth::fitToChars(
-            WideNarrow::toWide(PlainText(row.Value(Row::PlayerName)) + QStringLiteral("\u3000\u3000")), 6);
+        const QString name = WideFixed(PlainText(row.Value(Row::PlayerName)) + QStringLiteral("\u3000\u3000"), 6);
         return {name + QLatin1Char(' ') + RightInThree(s10) + QStringLiteral(">>") + RightInThree(total) +
                 QStringLiteral("  ") + marksPiece(row, marksAsStored)};
     }
@@ -65,16 +62,9 @@ QStringList ScoreBookTextLines(const ScoreBookRows& row, bool simple, bool marks
 
 Outcome WriteScoreBookText(const QString& path, const ScoreBookTextRequest& request)
 {
-    std::shared_ptr<dao::Database> db;
-    std::unique_ptr<ScoreBookRows> rows;
-    try {
-        db = dao::Database::Open(request.databaseName);
-        rows = std::make_unique<ScoreBookRows>(*db, request.selection);
-        if (!rows->Next())
-            return Outcome::NoRows;
-    } catch (const dao::DbError&) {
-        return Outcome::DatabaseUnreadable;
-    }
+    auto [db, rows, failure] = OpenFirstScoreBookRow(request.databaseName, request.selection);
+    if (!rows)
+        return failure;
     PageFile file;
     if (!file.Open(path))
         return Outcome::CannotWrite;

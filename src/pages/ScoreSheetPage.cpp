@@ -112,16 +112,9 @@ Outcome WriteScoreSheetPage(const QString& path, const ScoreSheetRequest& reques
 {
     // The database and the selection are read before the file is touched:
     // a failure there leaves any earlier page as it was.
-    std::shared_ptr<dao::Database> db;
-    std::unique_ptr<ScoreBookRows> rows;
-    try {
-        db = dao::Database::Open(request.databaseName);
-        rows = std::make_unique<ScoreBookRows>(*db, request.selection);
-        if (!rows->Next())
-            return Outcome::NoRows;
-    } catch (const dao::DbError&) {
-        return Outcome::DatabaseUnreadable;
-    }
+    auto [db, rows, failure] = OpenFirstScoreBookRow(request.databaseName, request.selection);
+    if (!rows)
+        return failure;
 
     PageFile page;
     if (!page.Open(path))

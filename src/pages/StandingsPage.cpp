@@ -83,17 +83,6 @@ StandingsPage::Row StandingsPage::RowReader::read(const dao::Recordset& rows) co
     return r;
 }
 
-void StandingsPage::Totals::add(const Row& row)
-{
-    games += row.games;
-    points += row.points;
-    upper += row.upper;
-    total += row.total;
-    strikes += row.strikes;
-    spares += row.spares;
-    misses += row.misses;
-}
-
 QString StandingsPage::NameText(const QString& name)
 {
     return Format(WideNarrow::toWide(name).left(8), QStringLiteral("!@@@@@@@@"));
@@ -101,23 +90,22 @@ QString StandingsPage::NameText(const QString& name)
 
 double StandingsPage::TotalUpperPercent(const Totals& t)
 {
-    return t.games > 0 ? std::floor(t.upper * 1000 / t.games + 0.5) / 10 : 0.0;
+    return t.upperPercent();
 }
 
 double StandingsPage::TotalAverage(const Totals& t)
 {
-    return t.games > 0 ? std::floor(t.total * 10 / t.games + 0.5) / 10 : 0.0;
+    return t.average();
 }
 
 double StandingsPage::TotalStrikeAverage(const Totals& t)
 {
-    return t.games > 0 ? std::floor(t.strikes * 100 / t.games + 0.5) / 100 : 0.0;
+    return t.strikeAverage();
 }
 
 double StandingsPage::TotalSparePercent(const Totals& t)
 {
-    const double chances = t.spares + t.misses;
-    return chances > 0 ? std::floor(t.spares * 1000 / chances + 0.5) / 10 : 0.0;
+    return t.sparePercent();
 }
 
 void StandingsPage::WriteTableStart(const PageLineSink& line)

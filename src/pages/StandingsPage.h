@@ -57,10 +57,7 @@ private:
 };
 
 // The running totals of the page's rows.
-struct Totals {
-    double games = 0, points = 0, upper = 0, total = 0, strikes = 0, spares = 0, misses = 0;
-    void add(const Row& row);
-};
+using Totals = GameSums;
 
 // The name cell's text: full-width, cut to 8 characters, padded with blanks
 // to 8 ("!@@@@@@@@").
