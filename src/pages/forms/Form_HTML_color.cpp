@@ -111,26 +111,27 @@ void Form_HTML_color::showColours()
     Label2[0]->setStyleSheet(QStringLiteral("QLabel { background: transparent; border: 1px dashed gray; }"));
 }
 
-void Form_HTML_color::Label2_Click(int Index)
+void Form_HTML_color::pickColour(Pages::Role role)
 {
-    if (Index < 0 || Index > 3)
-        return;
-    QString& value = edit_[BackOfSwatch[Index]];
+    QString& value = edit_[role];
     cd.Color = Numbers::textToInt32(value).value_or(0);
     if (cd.ShowColor())
         value = QString::number(cd.Color);
     showColours();
 }
 
+void Form_HTML_color::Label2_Click(int Index)
+{
+    if (Index < 0 || Index > 3)
+        return;
+    pickColour(BackOfSwatch[Index]);
+}
+
 void Form_HTML_color::Lbl_color_Click(int Index)
 {
     if (Index < 0 || Index > 3)
         return;
-    QString& value = edit_[ForeOfLabel[Index]];
-    cd.Color = Numbers::textToInt32(value).value_or(0);
-    if (cd.ShowColor())
-        value = QString::number(cd.Color);
-    showColours();
+    pickColour(ForeOfLabel[Index]);
 }
 
 void Form_HTML_color::Cmd_End_Click(int Index)

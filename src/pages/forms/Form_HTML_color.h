@@ -43,5 +43,7 @@ protected:
 
 private:
     void showColours();
+    // The colour dialog for one colour of the set being edited.
+    void pickColour(Pages::Role role);
     Pages::PageColourSet edit_;
 };
